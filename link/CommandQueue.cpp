@@ -1,0 +1,2 @@
+#include "CommandQueue.h"
+// Placeholder: the link work fills this in.

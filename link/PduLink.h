@@ -1,0 +1,108 @@
+#pragma once
+
+#include "CommandQueue.h"
+#include "Decoders.h"
+#include "Records.h"
+#include "Timing.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class TelnetClient;
+
+// What the connection box of the main window holds when a session is opened.
+struct ConnectionBox
+{
+    QString address;     // Edit24
+    QString port;        // Edit34
+    QString login;       // Edit22
+    QString passwordBox; // Edit23: only tested for being non-empty, never sent
+};
+
+// The device link: the command queue and its scheduler, the Telnet session with its login exchange,
+// the reply assembly and its dispatch to the decoders. It owns the link flags and the current records.
+// Everything runs on the thread that owns the object (the window thread); the window shows what the
+// link reports through the signals below. Methods keep the names the main window's handlers have.
+class PduLink : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit PduLink(const LinkTiming &timing = {}, QObject *parent = nullptr);
+    ~PduLink() override;
+
+    // The connection box is read when a session is opened; the password answered at "password:" is the
+    // stored password of the device the address book opened last.
+    void setConnectionBoxSource(std::function<ConnectionBox()> source);
+    void setDevicePassword(const QString &password);
+
+    // Queue.
+    void PutCommandToQueue(const QString &tag, const QString &text);
+    int CommandInQueue() const;
+    const T_Command *GetCommandFromQueue() const;
+    bool ClearCommandQueue(); // removes the head entry only
+
+    // Scheduler and toolbar actions.
+    void Timer3Timer();
+    void DoNextCommand();
+    void Timer4Timer();
+    void BitBtn10Click(); // "Start"/"Stop"
+    void BitBtn13Click(); // "Clear Queue"
+    void startScheduler(); // Timer3 on (it is on from construction)
+    void stopScheduler();  // Timer3 off, for the window's close
+
+    // Polling.
+    void GetData_();
+    void GetAllData_();
+
+    // Session.
+    void PDUConnect();
+    void IdTelnet1WyslijKomende(const QString &text);
+    void IdTelnetAutoryzacja(const QByteArray &chunk);
+
+    // Received data.
+    void IdTelnet1DataAvailable(const QByteArray &chunk);
+    void IdTelnetGet_OnlineData(const QByteArray &chunk);
+
+    // Link state (window thread only).
+    bool QueueRunning = true;
+    bool LinkReady = true;
+    bool LoggedIn = false;
+    QString CurrentTag;
+
+    DeviceState &state() { return m_state; }
+    const DeviceState &state() const { return m_state; }
+    TelnetClient &client() { return *m_client; }
+    const LinkTiming &timing() const { return m_timing; }
+    QTimer &Timer3() { return m_timer3; }
+    QTimer &Timer4() { return m_timer4; }
+
+signals:
+    void monitorLine(const QString &line);
+    void queueCountChanged(int count);            // "CmdQueue: " + count
+    void queueRunningShown(bool running);         // every tick: "Stop" when running, "Start" otherwise
+    void connectedChanged(bool connected);        // the connection LED (AppConnected)
+    void queueCleared();                          // "Clear Queue" ran: autorefresh off, archive Cancel off
+    void messageRequested(const QString &text, int kind); // operator errors found by the link itself
+    void archiveProgressFull(int kind);           // 1 measurements, 2 events, 3 settings
+    void replyDecoded(ReplyEffect effect, const QString &tag, const QByteArray &line);
+
+private:
+    void onConnected();
+    void onDisconnected();
+    void onStatus(const QString &text);
+    void onTelnetCommand(int command);
+
+    LinkTiming m_timing;
+    DeviceState m_state;
+    CommandQueue m_queue;
+    std::unique_ptr<TelnetClient> m_client;
+    std::function<ConnectionBox()> m_connectionBox;
+    QString m_devicePassword;
+    QByteArray ReplyLine;
+    QTimer m_timer3;
+    QTimer m_timer4;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// Pacing of the link. One place for every period; tests construct the link or the window with
+// faster values, users always get these.
+struct LinkTiming
+{
+    int schedulerTickMs = 500;   // Timer3
+    int pauseMs = 7000;          // "delay" entries (Timer4)
+    int skipMs = 100;            // "skip_archive_*" entries (Timer4)
+    int connectTimeoutMs = 10000;
+    int loginDialogDelayMs = 200; // Timer12
+    // Scale applied to the autorefresh periods of GInterval (1 for users).
+    double autorefreshScale = 1.0;
+};
