@@ -1,7 +1,10 @@
 #include "Application.h"
+#include "TForm1.h"
 
 int main(int argc, char *argv[])
 {
     Application app(argc, argv);
-    return 0;
+    TForm1 form1;
+    form1.show();
+    return app.exec();
 }

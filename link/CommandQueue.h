@@ -18,6 +18,9 @@ class CommandQueue
 {
 public:
     CommandQueue();
+    ~CommandQueue();
+    CommandQueue(const CommandQueue &) = delete;
+    CommandQueue &operator=(const CommandQueue &) = delete;
 
     void PutCommandToQueue(const QString &tag, const QString &text); // appends at the tail
     int CommandInQueue() const;

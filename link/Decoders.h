@@ -1,23 +1,64 @@
 #pragma once
-// Placeholder until the decoders arrive: the device-replies work replaces this file whole.
 
 #include "Records.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+
+// The decoders of the device's reply lines. Each gets one completed line (the bytes up to the CR, CR and
+// LF removed) and writes straight into its target. Conversion errors are thrown as EConvertError and go
+// to the caller; no decoder catches.
 
 // What a decoded reply line asks the window to refresh.
 enum class ReplyEffect {
-    None,                 // not decoded (writes, unknown tags)
+    None,                 // not decoded (writes, unknown tags, archive rows for now, ignored lines)
     Measurement,          // PDUData
     Events,               // PDUEvents
     Settings,             // PDUSett: FillData follows
     Configuration,        // PDUConf item without a display refresh
     ConfigurationRefresh, // "dhcp", "sntp", "snmp": FillConfiguration follows
-    Clock,                // PDUDateTime: the two clock editors
-    SdCard,               // SDFreeKiB, SDTotalKiB: the two labels
+    Clock,                // PDUDateTime: LSDateEdit1 shows its date, LSTimeEdit1 its time
+    SdCard,               // SDFreeKiB, SDTotalKiB: Label240 and Label264 (sdCardLabelTexts)
     ArchiveRow,           // an archive row, for the chart window
 };
 
-// Hands one completed reply line to the decoder the tag selects. Throws the decoders' conversion errors.
+// Hands one completed reply line to the decoder the tag selects and updates state. Throws the
+// decoders' conversion errors.
 ReplyEffect decodeReplyLine(const QString &tag, const QByteArray &line, DeviceState &state);
+
+// Time stamp of positions 0..11, YYMMDDhhmmss (see ReplyFields::readTimeStamp for its errors).
+TDateTime IdTelnetGet_Time(QByteArrayView line);
+
+// Measurement line, 60 characters. The record is unchanged when the time stamp fails.
+void IdTelnetGet_Data(QByteArrayView line, TDataRec &target);
+// Events line, 66 characters. The record is unchanged when the time stamp fails.
+void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target);
+// Settings line, 536 characters. The record is unchanged when the time stamp fails; a bad text character
+// stops decoding there, and the fields after it keep their previous values.
+void IdTelnetGet_Sett(QByteArrayView line, TSettRec &target);
+
+// A "configuration <key>" reply: "key" "value" in double quotes. Sets the field of the key and returns
+// Configuration, or ConfigurationRefresh for "dhcp", "sntp" and "snmp"; a line without a known key
+// changes nothing and returns None. Dotted addresses go through netAdrOctets (StrToNetAdr).
+ReplyEffect IdTelnetGetPDUConfiguration(QByteArrayView line, TConfRec &target, TNetAdr &netAdrOctets);
+
+// The "date" reply "yy?mm?dd?hh?nn?ss" into state.PDUDateTime; unchanged when it does not read.
+void IdTelnetGetPDUDate(QByteArrayView line, DeviceState &state);
+
+// The "getfree" reply: free KiB, eleven characters, total KiB, into state.SDFreeKiB and SDTotalKiB.
+// Throws when either number is missing; the labels are then left as they were.
+void IdTelnetGetSDStatus(QByteArrayView line, DeviceState &state);
+
+// The captions of Label240 ("Free:") and Label264 ("Total:"): 1234567 gives "1,234,567[KiB]".
+struct SdCardLabels
+{
+    QString free;
+    QString total;
+};
+SdCardLabels sdCardLabelTexts(const DeviceState &state);
+
+// The workstation's current year, which places the two-digit years of the time stamps. Tests pin it
+// with a non-zero year; 0 returns to the workstation clock.
+int workstationYear();
+void setWorkstationYearOverride(int year);

@@ -9,9 +9,12 @@
 #include <QString>
 #include <QTimer>
 
+#include <exception>
+#include <functional>
 #include <memory>
 
 class TelnetClient;
+struct TagEntry;
 
 // What the connection box of the main window holds when a session is opened.
 struct ConnectionBox
@@ -38,6 +41,10 @@ public:
     // stored password of the device the address book opened last.
     void setConnectionBoxSource(std::function<ConnectionBox()> source);
     void setDevicePassword(const QString &password);
+
+    // The decoder the dispatch hands completed lines to: decodeReplyLine unless replaced.
+    using LineDecoder = std::function<ReplyEffect(const QString &tag, const QByteArray &line, DeviceState &state)>;
+    void setLineDecoder(LineDecoder decoder);
 
     // Queue.
     void PutCommandToQueue(const QString &tag, const QString &text);
@@ -77,6 +84,7 @@ public:
     const DeviceState &state() const { return m_state; }
     TelnetClient &client() { return *m_client; }
     const LinkTiming &timing() const { return m_timing; }
+    const QByteArray &replyLine() const { return ReplyLine; }
     QTimer &Timer3() { return m_timer3; }
     QTimer &Timer4() { return m_timer4; }
 
@@ -87,14 +95,21 @@ signals:
     void connectedChanged(bool connected);        // the connection LED (AppConnected)
     void queueCleared();                          // "Clear Queue" ran: autorefresh off, archive Cancel off
     void messageRequested(const QString &text, int kind); // operator errors found by the link itself
-    void archiveProgressFull(int kind);           // 1 measurements, 2 events, 3 settings
+    // 1 measurements, 2 events, 3 settings: the end of the kind's archive read, or its skip entry
+    // starting (plShapeProgress1..3 to their maximum).
+    void archiveProgressFull(int kind);
     void replyDecoded(ReplyEffect effect, const QString &tag, const QByteArray &line);
 
 private:
     void onConnected();
-    void onDisconnected();
+    void onDisconnected(bool byPeer);
     void onStatus(const QString &text);
     void onTelnetCommand(int command);
+
+    void monitorEvent(const QString &text); // with the time prefix "hh:nn:ss:"
+    void queueChanged();
+    void handleReplyLine(const TagEntry &entry);
+    void endOfCommand(const TagEntry &entry);
 
     LinkTiming m_timing;
     DeviceState m_state;
@@ -102,7 +117,11 @@ private:
     std::unique_ptr<TelnetClient> m_client;
     std::function<ConnectionBox()> m_connectionBox;
     QString m_devicePassword;
+    LineDecoder m_decoder;
     QByteArray ReplyLine;
+    ConnectionBox m_openedBox;      // the box of the session being opened, for "Connected to "
+    QString m_secret;               // the value of the "set_pswd"/"set_community" entry in flight
+    std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
     QTimer m_timer3;
     QTimer m_timer4;
 };

@@ -1,0 +1,64 @@
+#include "Decoders.h"
+
+#include "Conversions.h"
+#include "ReplyFields.h"
+
+using ReplyFields::FieldReader;
+
+namespace {
+
+// Measurement line, 60 characters: stamp, eight slot currents, voltage, temperature, humidity, two aux
+// bytes.
+constexpr qsizetype DataSlotCurrent = 12; // 4 digits per slot
+constexpr qsizetype DataVoltage = 44;
+constexpr qsizetype DataTemperature = 48;
+constexpr qsizetype DataHumidity = 52;
+constexpr qsizetype DataAux1 = 56;
+constexpr qsizetype DataAux2 = 58;
+
+// Events line, 66 characters: stamp, eight energy counters (low byte first), five state and alarm
+// bytes, six technical bytes.
+constexpr qsizetype EventsKWh = 12; // 4 digits per slot
+constexpr qsizetype EventsSlotState = 44;
+constexpr qsizetype EventsHighAlarms = 46;
+constexpr qsizetype EventsLowAlarms = 48;
+constexpr qsizetype EventsSlotHighAlarms = 50;
+constexpr qsizetype EventsSlotLowAlarms = 52;
+constexpr qsizetype EventsInter = 54; // 2 digits each
+
+} // namespace
+
+TDateTime IdTelnetGet_Time(QByteArrayView line)
+{
+    return ReplyFields::readTimeStamp(FieldReader(line), ReplyFields::LineStamp);
+}
+
+void IdTelnetGet_Data(QByteArrayView line, TDataRec &target)
+{
+    const FieldReader fields(line);
+    // The stamp first: when it fails, nothing of the record has changed.
+    target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp);
+    for (int slot = 1; slot <= 8; ++slot)
+        target.SlotCurrent[slot] = qint32(fields.hex4(DataSlotCurrent + 4 * (slot - 1)));
+    target.PDUCurrent = WyliczPDUCurrent(target);
+    target.Voltage = qint32(fields.hex4(DataVoltage));
+    target.Temperature = qint32(fields.hex4(DataTemperature));
+    target.Humidity = qint32(fields.hex4(DataHumidity));
+    target.Aux1 = quint8(fields.hex2(DataAux1));
+    target.Aux2 = quint8(fields.hex2(DataAux2));
+}
+
+void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target)
+{
+    const FieldReader fields(line);
+    target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp);
+    for (int slot = 1; slot <= 8; ++slot)
+        target.kWh[slot] = qint32(fields.hex4Swapped(EventsKWh + 4 * (slot - 1)));
+    target.SlotState = quint8(fields.hex2(EventsSlotState));
+    target.HighAlarms = quint8(fields.hex2(EventsHighAlarms));
+    target.LowAlarms = quint8(fields.hex2(EventsLowAlarms));
+    target.SlotHighAlarms = quint8(fields.hex2(EventsSlotHighAlarms));
+    target.SlotLowAlarms = quint8(fields.hex2(EventsSlotLowAlarms));
+    for (int i = 1; i <= 6; ++i)
+        target.Inter[i] = qint32(fields.hex2(EventsInter + 2 * (i - 1)));
+}

@@ -1,0 +1,456 @@
+#include "PduLink.h"
+
+#include "ErrorHandler.h"
+#include "Errors.h"
+#include "Formats.h"
+#include "TagTable.h"
+#include "TelnetClient.h"
+
+namespace {
+
+const QString ConnectTag = QString::fromLatin1(TagTable::ConnectTag);
+const QString PauseTag = QString::fromLatin1(TagTable::PauseTag);
+const QString QuitText = QStringLiteral("quit");
+
+// Entries whose value is a secret: the monitor shows the tag and the keyword, never the value.
+struct SecretEntry
+{
+    const char *tag;
+    const char *keyword;
+};
+const SecretEntry SecretEntries[] = {
+    {"set_pswd", "configuration password "},
+    {"set_community", "configuration community "},
+};
+
+const SecretEntry *secretEntry(const QString &tag)
+{
+    for (const SecretEntry &entry : SecretEntries) {
+        if (tag == QLatin1String(entry.tag))
+            return &entry;
+    }
+    return nullptr;
+}
+
+// The two lists of polling reads, in the order they are queued.
+const char *const PeriodicReads[] = {"get_data", "get_events", "get_sett", "get_pdu_date"};
+const char *const FullRead[] = {
+    "get_data", "get_events", "get_login", "get_ip", "get_netmask", "get_gateway", "get_dhcp", "get_sntp",
+    "get_cleanup", "get_mac", "get_timezone", "get_snmp", "get_snmp_all", "get_snmp_manager1",
+    "get_snmp_manager2", "get_snmp_manager3", "get_snmp_manager4", "get_snmp_manager5", "get_snmp_manager6",
+    "get_sett", "get_sd_status", "get_pdu_date",
+};
+
+// The login prompts, compared exactly with the word collected so far.
+const QByteArray PasswordPrompt = QByteArrayLiteral("password:");
+const QByteArray LoginPrompt = QByteArrayLiteral("login:");
+const QByteArray InvalidAnswer = QByteArrayLiteral("Invalid");
+const QByteArray LoggedInPrompt = QByteArrayLiteral(">");
+
+// The port box: a whole decimal number in 1..65535; surrounding blanks are forgiven.
+quint16 parsePort(const QString &text)
+{
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok, 10);
+    if (!ok)
+        throw EConvertError(ErrorText::invalidInteger(text));
+    if (value < 1 || value > 65535)
+        throw EConvertError(QStringLiteral("\"%1\" is not a valid port number (1..65535)").arg(text));
+    return quint16(value);
+}
+
+} // namespace
+
+PduLink::PduLink(const LinkTiming &timing, QObject *parent)
+    : QObject(parent)
+    , m_timing(timing)
+    , m_client(std::make_unique<TelnetClient>())
+{
+    m_client->setConnectTimeout(m_timing.connectTimeoutMs);
+    connect(m_client.get(), &TelnetClient::connected, this, &PduLink::onConnected);
+    connect(m_client.get(), &TelnetClient::disconnected, this, &PduLink::onDisconnected);
+    connect(m_client.get(), &TelnetClient::status, this, &PduLink::onStatus);
+    connect(m_client.get(), &TelnetClient::telnetCommand, this,
+            [this](TelnetCommand command) { onTelnetCommand(static_cast<int>(command)); });
+    connect(m_client.get(), &TelnetClient::dataAvailable, this, &PduLink::IdTelnet1DataAvailable);
+
+    m_timer3.setInterval(m_timing.schedulerTickMs);
+    connect(&m_timer3, &QTimer::timeout, this, &PduLink::Timer3Timer);
+    m_timer4.setSingleShot(false);
+    connect(&m_timer4, &QTimer::timeout, this, &PduLink::Timer4Timer);
+    m_timer3.start();
+}
+
+PduLink::~PduLink()
+{
+    m_timer3.stop();
+    m_timer4.stop();
+    m_client->disconnect(this);
+}
+
+void PduLink::setConnectionBoxSource(std::function<ConnectionBox()> source)
+{
+    m_connectionBox = std::move(source);
+}
+
+void PduLink::setDevicePassword(const QString &password)
+{
+    m_devicePassword = password;
+}
+
+void PduLink::setLineDecoder(LineDecoder decoder)
+{
+    m_decoder = std::move(decoder);
+}
+
+// ---- Queue ----
+
+void PduLink::PutCommandToQueue(const QString &tag, const QString &text)
+{
+    m_queue.PutCommandToQueue(tag, text);
+    queueChanged();
+}
+
+int PduLink::CommandInQueue() const
+{
+    return m_queue.CommandInQueue();
+}
+
+const T_Command *PduLink::GetCommandFromQueue() const
+{
+    return m_queue.GetCommandFromQueue();
+}
+
+bool PduLink::ClearCommandQueue()
+{
+    if (m_queue.GetCommandFromQueue()) {
+        m_queue.ClearCommandQueue();
+        queueChanged();
+    }
+    return true;
+}
+
+void PduLink::queueChanged()
+{
+    emit queueCountChanged(m_queue.CommandInQueue());
+}
+
+// ---- Scheduler ----
+
+void PduLink::Timer3Timer()
+{
+    emit queueRunningShown(QueueRunning);
+    if (!QueueRunning)
+        return;
+    // The device ends the session on "quit"; it goes out again on every tick until it has.
+    if (LinkReady && LoggedIn && CommandInQueue() == 0)
+        IdTelnet1WyslijKomende(QuitText);
+    if (LinkReady && LoggedIn)
+        DoNextCommand();
+    if (!LoggedIn && !m_client->isConnected() && CommandInQueue() > 0) {
+        CurrentTag = ConnectTag;
+        PDUConnect();
+    }
+}
+
+void PduLink::DoNextCommand()
+{
+    const T_Command *entry = GetCommandFromQueue();
+    if (!entry)
+        return;
+    LinkReady = false;
+
+    const SecretEntry *secret = secretEntry(entry->Tag);
+    if (secret) {
+        const QString keyword = QString::fromLatin1(secret->keyword);
+        m_secret = entry->Text.startsWith(keyword) ? entry->Text.mid(keyword.size()) : entry->Text;
+        emit monitorLine(entry->Tag + QLatin1Char(' ') + keyword);
+    } else {
+        m_secret.clear();
+        emit monitorLine(entry->Tag + QLatin1Char(' ') + entry->Text);
+    }
+    CurrentTag = entry->Tag;
+
+    const TagEntry *known = TagTable::find(entry->Tag);
+    if (known && known->kind == TagKind::Skip) {
+        emit archiveProgressFull(known->archiveKind);
+        m_timer4.setInterval(m_timing.skipMs);
+        m_timer4.start();
+    } else if (entry->Tag == PauseTag) {
+        m_timer4.setInterval(m_timing.pauseMs); // whatever the entry's text says
+        m_timer4.start();
+    } else {
+        IdTelnet1WyslijKomende(entry->Text);
+    }
+}
+
+void PduLink::Timer4Timer()
+{
+    m_timer4.stop();
+    LinkReady = true;
+    ClearCommandQueue();
+}
+
+void PduLink::BitBtn10Click()
+{
+    QueueRunning = !QueueRunning;
+}
+
+void PduLink::BitBtn13Click()
+{
+    while (CommandInQueue() != 0)
+        ClearCommandQueue();
+    // A pause or skip in progress ends with the queue: its timer would otherwise remove an entry
+    // queued after the clear.
+    m_timer4.stop();
+    if (m_client->isConnected()) {
+        m_client->clearInputBuffer();
+        m_client->disconnectFromDevice();
+    }
+    LoggedIn = false;
+    LinkReady = true;
+    emit queueCleared();
+}
+
+void PduLink::startScheduler()
+{
+    m_timer3.start();
+}
+
+void PduLink::stopScheduler()
+{
+    m_timer3.stop();
+}
+
+// ---- Polling ----
+
+void PduLink::GetData_()
+{
+    for (const char *tag : PeriodicReads) {
+        const QString name = QString::fromLatin1(tag);
+        PutCommandToQueue(name, TagTable::commandText(name));
+    }
+}
+
+void PduLink::GetAllData_()
+{
+    for (const char *tag : FullRead) {
+        const QString name = QString::fromLatin1(tag);
+        PutCommandToQueue(name, TagTable::commandText(name));
+    }
+}
+
+// ---- Session ----
+
+void PduLink::PDUConnect()
+{
+    const ConnectionBox box = m_connectionBox ? m_connectionBox() : ConnectionBox{};
+    const struct
+    {
+        const QString &text;
+        const char *message;
+    } checks[] = {
+        {box.address, "Set IP Address"},
+        {box.passwordBox, "Set Password"},
+        {box.login, "Set Login"},
+    };
+    for (const auto &check : checks) {
+        if (check.text.isEmpty()) {
+            BitBtn13Click();
+            emit messageRequested(QString::fromLatin1(check.message), 1);
+            return;
+        }
+    }
+
+    m_client->setHost(box.address);
+    quint16 port = 0;
+    try {
+        port = parsePort(box.port);
+    } catch (const EConvertError &) {
+        BitBtn13Click();
+        throw;
+    }
+    m_client->setPort(port);
+    m_openedBox = box;
+    m_client->connectToDevice(); // throws the connection exceptions
+}
+
+void PduLink::IdTelnet1WyslijKomende(const QString &text)
+{
+    ReplyLine.clear();
+    m_client->sendText(text.toLatin1());
+    m_client->SendCh('\r');
+}
+
+void PduLink::IdTelnetAutoryzacja(const QByteArray &chunk)
+{
+    QByteArray word;
+    for (const char byte : chunk) {
+        word.append(byte);
+        if (byte == '\n' || byte == '\r' || byte == ' ')
+            word.clear();
+        if (word == PasswordPrompt) {
+            IdTelnet1WyslijKomende(m_devicePassword);
+        } else if (word == LoginPrompt) {
+            IdTelnet1WyslijKomende(m_connectionBox ? m_connectionBox().login : QString());
+        } else if (word == InvalidAnswer) {
+            monitorEvent(QStringLiteral("Connection NOT authenticated!"));
+            LoggedIn = false;
+            BitBtn13Click();
+            // The session this chunk belongs to is gone: a ">" later in it must not log in a closed link.
+            return;
+        } else if (word == LoggedInPrompt) {
+            monitorEvent(QStringLiteral("Connection authenticated!"));
+            emit connectedChanged(true);
+            LoggedIn = true;
+            LinkReady = true;
+        }
+    }
+}
+
+void PduLink::monitorEvent(const QString &text)
+{
+    emit monitorLine(Formats::TimeToStr(Formats::Now()) + QLatin1Char(':') + text);
+}
+
+void PduLink::onConnected()
+{
+    monitorEvent(QStringLiteral("Connected to ") + m_openedBox.address + QLatin1Char(':') + m_openedBox.port);
+}
+
+void PduLink::onDisconnected(bool byPeer)
+{
+    const bool duringLogin = CurrentTag == ConnectTag && !LoggedIn;
+    monitorEvent(QStringLiteral("Disconnected!"));
+    LinkReady = true;
+    LoggedIn = false;
+    emit connectedChanged(false);
+    // A device that drops the connection before the login completes would otherwise be dialled again
+    // on every tick; processing stops until "Start", the queue is kept.
+    if (byPeer && duringLogin && CommandInQueue() > 0)
+        throw EIdConnClosedGracefully(QStringLiteral("Connection Closed Gracefully."));
+}
+
+void PduLink::onStatus(const QString &text)
+{
+    monitorEvent(QStringLiteral("Status: ") + text);
+    if (!m_client->isConnected()) {
+        emit connectedChanged(false);
+        LoggedIn = false;
+    }
+}
+
+void PduLink::onTelnetCommand(int command)
+{
+    switch (static_cast<TelnetCommand>(command)) {
+    case TelnetCommand::Echo:
+        emit monitorLine(QStringLiteral("Echo"));
+        break;
+    case TelnetCommand::LocalEcho:
+        emit monitorLine(QStringLiteral("LocalEcho"));
+        break;
+    case TelnetCommand::NoLocalEcho:
+        emit monitorLine(QStringLiteral("NoLocalEcho"));
+        break;
+    }
+}
+
+// ---- Received data ----
+
+void PduLink::IdTelnet1DataAvailable(const QByteArray &chunk)
+{
+    if (CurrentTag == ConnectTag) {
+        IdTelnetAutoryzacja(chunk);
+        return;
+    }
+    const TagEntry *entry = TagTable::find(CurrentTag);
+    if (entry && entry->kind != TagKind::Pause && entry->kind != TagKind::Skip)
+        IdTelnetGet_OnlineData(chunk);
+    // Otherwise (a pause or skip in flight, nothing started yet) the chunk is dropped whole.
+}
+
+void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
+{
+    const TagEntry *entry = TagTable::find(CurrentTag);
+    if (!entry)
+        return;
+    m_chunkError = nullptr;
+
+    const char *p = chunk.constData();
+    const char *const end = p + chunk.size();
+    while (p < end) {
+        char byte = *p;
+        if (byte == '\r') {
+            const bool completed = !ReplyLine.isEmpty();
+            if (++p == end) {
+                if (completed)
+                    handleReplyLine(*entry);
+                break;
+            }
+            // The byte after a CR joins the line the CR has just completed; LF and a second CR do not.
+            byte = *p;
+            if (byte != '\r' && byte != '\n')
+                ReplyLine.append(byte);
+            if (completed)
+                handleReplyLine(*entry);
+            if (byte == '>')
+                endOfCommand(*entry);
+            ++p;
+        } else if (byte == '\n') {
+            ++p;
+        } else if (byte == '>') {
+            // The prompt ends the command wherever it stands; it stays in the line buffer.
+            ReplyLine.append(byte);
+            endOfCommand(*entry);
+            ++p;
+        } else {
+            const char *run = p + 1;
+            while (run < end && *run != '\r' && *run != '\n' && *run != '>')
+                ++run;
+            ReplyLine.append(p, run - p);
+            p = run;
+        }
+    }
+
+    // Reported once the chunk is done, so that the handler's message box cannot run the scheduler in
+    // the middle of the assembly; later errors of the same chunk are not reported again.
+    if (m_chunkError) {
+        const std::exception_ptr error = std::exchange(m_chunkError, nullptr);
+        try {
+            std::rethrow_exception(error);
+        } catch (...) {
+            reportCurrentException();
+        }
+    }
+}
+
+void PduLink::handleReplyLine(const TagEntry &entry)
+{
+    if (entry.kind != TagKind::ArchiveRead) {
+        QString shown = QString::fromLatin1(ReplyLine);
+        if (!m_secret.isEmpty() && secretEntry(CurrentTag))
+            shown.remove(m_secret);
+        emit monitorLine(shown);
+    }
+    if (entry.kind == TagKind::Read || entry.kind == TagKind::ArchiveRead) {
+        try {
+            const ReplyEffect effect = m_decoder ? m_decoder(CurrentTag, ReplyLine, m_state)
+                                                 : decodeReplyLine(CurrentTag, ReplyLine, m_state);
+            emit replyDecoded(effect, CurrentTag, ReplyLine);
+        } catch (...) {
+            if (!m_chunkError)
+                m_chunkError = std::current_exception();
+        }
+    }
+    ReplyLine.resize(0); // keeps the buffer's capacity for the next line
+}
+
+void PduLink::endOfCommand(const TagEntry &entry)
+{
+    emit monitorLine(QStringLiteral("End of command ") + CurrentTag);
+    queueChanged(); // still counts the entry about to leave
+    ClearCommandQueue();
+    LinkReady = true;
+    if (entry.kind == TagKind::ArchiveRead)
+        emit archiveProgressFull(entry.archiveKind);
+}

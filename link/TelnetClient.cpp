@@ -1,0 +1,331 @@
+#include "TelnetClient.h"
+
+#include "Errors.h"
+
+#include <libtelnet.h>
+
+#include <utility>
+
+namespace {
+
+// Options we take part in; libtelnet refuses every other one. The device may echo and suppress go-ahead;
+// we announce the terminal type (answered "dumb") and suppress go-ahead, and never echo ourselves.
+const telnet_telopt_t Options[] = {
+    {TELNET_TELOPT_TTYPE, TELNET_WILL, TELNET_DONT},
+    {TELNET_TELOPT_ECHO, TELNET_WONT, TELNET_DO},
+    {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
+    {-1, 0, 0},
+};
+
+constexpr unsigned char Iac = 255;
+constexpr unsigned char Sb = 250;
+constexpr unsigned char Se = 240;
+constexpr unsigned char Will = 251;
+constexpr unsigned char Wont = 252;
+constexpr unsigned char Do = 253;
+constexpr unsigned char Dont = 254;
+constexpr unsigned char EchoOption = 1;
+
+// Socket errors as Windows Sockets numbers, so that a message reads the same on every workstation.
+struct SocketErrorText
+{
+    QAbstractSocket::SocketError error;
+    int code;
+    const char *text;
+};
+
+const SocketErrorText SocketErrors[] = {
+    {QAbstractSocket::ConnectionRefusedError, 10061, "Connection refused."},
+    {QAbstractSocket::HostNotFoundError, 11001, "Host not found."},
+    {QAbstractSocket::NetworkError, 10051, "Network is unreachable."},
+    {QAbstractSocket::SocketAccessError, 10013, "Permission denied."},
+    {QAbstractSocket::SocketResourceError, 10055, "No buffer space available."},
+    {QAbstractSocket::SocketAddressNotAvailableError, 10049, "Cannot assign requested address."},
+};
+
+[[noreturn]] void throwConnectFailure(QAbstractSocket::SocketError error, const QString &detail)
+{
+    for (const SocketErrorText &known : SocketErrors) {
+        if (known.error == error)
+            throw EIdSocketError(QStringLiteral("Socket Error # %1 %2").arg(known.code).arg(QLatin1String(known.text)));
+    }
+    switch (error) {
+    case QAbstractSocket::SocketTimeoutError:
+        throw EIdConnectException(QStringLiteral("Connect timed out."));
+    case QAbstractSocket::RemoteHostClosedError:
+        throw EIdConnClosedGracefully(QStringLiteral("Connection Closed Gracefully."));
+    case QAbstractSocket::UnsupportedSocketOperationError:
+        throw EIdNotASocket(QStringLiteral("Socket operation on non-socket. ") + detail);
+    default:
+        throw EIdConnectException(QStringLiteral("Connect failed. ") + detail);
+    }
+}
+
+} // namespace
+
+TelnetClient::TelnetClient(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_socket, &QTcpSocket::readyRead, this, &TelnetClient::onReadyRead);
+    connect(&m_socket, &QTcpSocket::stateChanged, this, &TelnetClient::onStateChanged);
+    connect(&m_socket, &QTcpSocket::disconnected, this, &TelnetClient::finishDisconnect);
+    resetProtocol();
+}
+
+TelnetClient::~TelnetClient()
+{
+    m_socket.disconnect(this);
+    m_socket.abort();
+    if (m_telnet)
+        telnet_free(m_telnet);
+}
+
+void TelnetClient::resetProtocol()
+{
+    if (m_telnet)
+        telnet_free(m_telnet);
+    m_telnet = telnet_init(Options, &TelnetClient::eventTrampoline, 0, this);
+    m_seenCommand = false;
+    m_scan = Scan::Data;
+    m_scanVerb = 0;
+    m_received.clear();
+}
+
+void TelnetClient::connectToDevice()
+{
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        disconnectFromDevice(); // a half-closed socket from the last session
+    resetProtocol();
+    m_events.removeIf([](const Event &event) { return event.kind == Event::Data; });
+    m_socket.connectToHost(m_host, m_port);
+    if (!m_socket.waitForConnected(m_connectTimeoutMs)) {
+        const QAbstractSocket::SocketError error = m_socket.error();
+        const QString detail = m_socket.errorString();
+        m_closingByUs = true;
+        m_socket.abort();
+        m_closingByUs = false;
+        throwConnectFailure(error, detail);
+    }
+    // connected() has been reported from the state change; data follows through readyRead.
+}
+
+bool TelnetClient::isConnected() const
+{
+    return m_socket.state() == QAbstractSocket::ConnectedState;
+}
+
+void TelnetClient::SendCh(char ch)
+{
+    if (!isConnected())
+        return;
+    m_writeFailed = false;
+    if (ch == '\r' && !m_seenCommand)
+        telnet_send(m_telnet, "\r\n", 2);
+    else
+        telnet_send(m_telnet, &ch, 1); // libtelnet doubles an IAC byte
+    // Thrown here, not in the callback: an exception must not cross libtelnet's C frames.
+    if (std::exchange(m_writeFailed, false))
+        throw EIdClosedSocket(QStringLiteral("Disconnected."));
+}
+
+void TelnetClient::sendText(const QByteArray &text)
+{
+    for (char ch : text)
+        SendCh(ch);
+}
+
+void TelnetClient::clearInputBuffer()
+{
+    // Bytes already received are dropped without being decoded or handed on.
+    m_discarding = true;
+    m_socket.readAll();
+    m_discarding = false;
+    m_received.clear();
+    m_events.removeIf([](const Event &event) { return event.kind == Event::Data; });
+}
+
+void TelnetClient::disconnectFromDevice()
+{
+    m_closingByUs = true;
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
+        m_socket.abort();
+    finishDisconnect();
+    m_closingByUs = false;
+}
+
+void TelnetClient::finishDisconnect()
+{
+    if (!m_sessionOpen)
+        return;
+    m_sessionOpen = false;
+    post({Event::Disconnected, {}, m_closingByUs ? 0 : 1});
+}
+
+void TelnetClient::postStatus(const QString &text)
+{
+    post({Event::Status, text.toUtf8(), 0});
+}
+
+void TelnetClient::postCommand(TelnetCommand command)
+{
+    post({Event::Command, {}, static_cast<int>(command)});
+}
+
+void TelnetClient::post(Event event)
+{
+    m_events.append(std::move(event));
+    if (!m_deliveryPosted) {
+        m_deliveryPosted = true;
+        QMetaObject::invokeMethod(this, &TelnetClient::deliverOne, Qt::QueuedConnection);
+    }
+}
+
+// One event per posted call: when a handler throws, the exception leaves through the application
+// object and the events behind it are still delivered.
+void TelnetClient::deliverOne()
+{
+    m_deliveryPosted = false;
+    if (m_events.isEmpty())
+        return;
+    const Event event = m_events.takeFirst();
+    if (!m_events.isEmpty()) {
+        m_deliveryPosted = true;
+        QMetaObject::invokeMethod(this, &TelnetClient::deliverOne, Qt::QueuedConnection);
+    }
+    switch (event.kind) {
+    case Event::Connected:
+        emit connected();
+        break;
+    case Event::Disconnected:
+        emit disconnected(event.value != 0);
+        break;
+    case Event::Status:
+        emit status(QString::fromUtf8(event.data));
+        break;
+    case Event::Command:
+        emit telnetCommand(static_cast<TelnetCommand>(event.value));
+        break;
+    case Event::Data:
+        emit dataAvailable(event.data);
+        break;
+    }
+}
+
+void TelnetClient::onStateChanged(QAbstractSocket::SocketState state)
+{
+    switch (state) {
+    case QAbstractSocket::HostLookupState:
+        postStatus(QStringLiteral("Resolving hostname %1.").arg(m_host));
+        break;
+    case QAbstractSocket::ConnectingState:
+        postStatus(QStringLiteral("Connecting to %1.").arg(m_host));
+        break;
+    case QAbstractSocket::ConnectedState:
+        postStatus(QStringLiteral("Connected."));
+        m_sessionOpen = true;
+        post({Event::Connected, {}, 0});
+        break;
+    case QAbstractSocket::ClosingState:
+        postStatus(QStringLiteral("Disconnecting."));
+        break;
+    case QAbstractSocket::UnconnectedState:
+        postStatus(QStringLiteral("Disconnected."));
+        finishDisconnect();
+        break;
+    default:
+        break;
+    }
+}
+
+void TelnetClient::onReadyRead()
+{
+    if (m_discarding)
+        return;
+    const QByteArray raw = m_socket.readAll();
+    if (raw.isEmpty())
+        return;
+    m_received.clear();
+    scanCommands(raw);
+    telnet_recv(m_telnet, raw.constData(), size_t(raw.size()));
+    if (!m_received.isEmpty())
+        post({Event::Data, std::exchange(m_received, QByteArray()), 0});
+}
+
+// Follows the IAC sequences of the raw stream next to libtelnet: libtelnet reports only the option
+// changes it accepts, but every echo command the device sends is reported, and the first sequence of
+// any kind switches the CR rule.
+void TelnetClient::scanCommands(const QByteArray &raw)
+{
+    for (char c : raw) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (m_scan) {
+        case Scan::Data:
+            if (byte == Iac)
+                m_scan = Scan::Iac;
+            break;
+        case Scan::Iac:
+            if (byte == Iac) { // an escaped data byte 255
+                m_scan = Scan::Data;
+                break;
+            }
+            m_seenCommand = true;
+            if (byte >= Will && byte <= Dont) {
+                m_scanVerb = byte;
+                m_scan = Scan::Option;
+            } else {
+                m_scan = byte == Sb ? Scan::Sub : Scan::Data;
+            }
+            break;
+        case Scan::Option:
+            m_scan = Scan::Data;
+            if (byte == EchoOption) {
+                if (m_scanVerb == Will)
+                    postCommand(TelnetCommand::NoLocalEcho);
+                else if (m_scanVerb == Wont)
+                    postCommand(TelnetCommand::LocalEcho);
+                else if (m_scanVerb == Do)
+                    postCommand(TelnetCommand::Echo);
+            }
+            break;
+        case Scan::Sub:
+            if (byte == Iac)
+                m_scan = Scan::SubIac;
+            break;
+        case Scan::SubIac:
+            m_scan = byte == Se ? Scan::Data : Scan::Sub;
+            break;
+        }
+    }
+}
+
+void TelnetClient::eventTrampoline(telnet_t *, telnet_event_t *event, void *userData)
+{
+    static_cast<TelnetClient *>(userData)->handleEvent(event);
+}
+
+void TelnetClient::handleEvent(telnet_event_t *event)
+{
+    switch (event->type) {
+    case TELNET_EV_DATA:
+        m_received.append(event->data.buffer, qsizetype(event->data.size));
+        break;
+    case TELNET_EV_SEND:
+        writeRaw(event->data.buffer, event->data.size);
+        break;
+    case TELNET_EV_TTYPE:
+        if (event->ttype.cmd == TELNET_TTYPE_SEND)
+            telnet_ttype_is(m_telnet, m_terminalType.constData());
+        break;
+    default:
+        // Protocol warnings and errors of a confused device: libtelnet resynchronises on the next byte.
+        break;
+    }
+}
+
+void TelnetClient::writeRaw(const char *data, size_t size)
+{
+    if (!isConnected())
+        return;
+    if (m_socket.write(data, qint64(size)) < 0)
+        m_writeFailed = true;
+}

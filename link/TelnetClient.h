@@ -1,0 +1,105 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpSocket>
+
+struct telnet_t;
+union telnet_event_t;
+
+// The echo negotiation commands a device sends, as the session reports them.
+enum class TelnetCommand {
+    Echo,        // the device asks us to echo (IAC DO ECHO)
+    LocalEcho,   // the device stops echoing: echo locally (IAC WONT ECHO)
+    NoLocalEcho, // the device echoes what it receives (IAC WILL ECHO)
+};
+
+// The Telnet client of the session: a QTcpSocket on the window thread with libtelnet for the protocol
+// (IAC parsing and escaping, option negotiation, the terminal type "dumb"). Every socket read is handed
+// on as one chunk of data bytes, in arrival order, on the thread that owns the client.
+//
+// Failures of connectToDevice() are thrown as the connection exceptions of Errors.h:
+//   refused, host not found, network unreachable, access or resource errors  -> EIdSocketError
+//   the connect time-out and any other failed connect                           -> EIdConnectException
+//   the peer closing the connection while it is being opened                    -> EIdConnClosedGracefully
+//   an address the socket layer cannot use (unsupported operation)             -> EIdNotASocket
+// A write that fails on a connection the peer has gone from throws EIdClosedSocket.
+class TelnetClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TelnetClient(QObject *parent = nullptr);
+    ~TelnetClient() override;
+
+    void setHost(const QString &host) { m_host = host; }
+    void setPort(quint16 port) { m_port = port; }
+    const QString &host() const { return m_host; }
+    quint16 port() const { return m_port; }
+    void setConnectTimeout(int msecs) { m_connectTimeoutMs = msecs; }
+    void setTerminalType(const QByteArray &type) { m_terminalType = type; }
+
+    // Blocks until the connection is made or has failed, at most the connect time-out.
+    void connectToDevice();
+    bool isConnected() const;
+
+    // One character of a command line. CR goes out as CR LF until the device has sent its first Telnet
+    // command sequence on this connection, as CR alone after that. Nothing happens when not connected.
+    void SendCh(char ch);
+    void sendText(const QByteArray &text); // SendCh for every byte
+
+    void clearInputBuffer();
+    void disconnectFromDevice();
+
+    bool deviceSentTelnetCommand() const { return m_seenCommand; }
+
+signals:
+    // Every signal is delivered from the event loop, in the order the socket saw it, never from inside
+    // the socket's own notification, so a handler may throw or open a modal box.
+    void connected();
+    void disconnected(bool byPeer); // byPeer: the device closed, not disconnectFromDevice()
+    void status(const QString &text);
+    void telnetCommand(TelnetCommand command);
+    void dataAvailable(const QByteArray &chunk);
+
+private:
+    static void eventTrampoline(telnet_t *telnet, telnet_event_t *event, void *userData);
+    void handleEvent(telnet_event_t *event);
+    void onReadyRead();
+    void onStateChanged(QAbstractSocket::SocketState state);
+    void scanCommands(const QByteArray &raw);
+    void resetProtocol();
+    void finishDisconnect();
+    void writeRaw(const char *data, size_t size);
+
+    struct Event
+    {
+        enum Kind { Connected, Disconnected, Status, Command, Data } kind;
+        QByteArray data; // Data: the chunk; Status: the text (UTF-8)
+        int value = 0;   // Disconnected: by peer; Command: the TelnetCommand
+    };
+    void post(Event event);
+    void postStatus(const QString &text);
+    void postCommand(TelnetCommand command);
+    void deliverOne();
+
+    QTcpSocket m_socket;
+    QList<Event> m_events;
+    bool m_deliveryPosted = false;
+    bool m_closingByUs = false;
+    telnet_t *m_telnet = nullptr;
+    QString m_host;
+    quint16 m_port = 23;
+    int m_connectTimeoutMs = 10000;
+    QByteArray m_terminalType = "dumb";
+    QByteArray m_received;       // data bytes of the socket read being decoded
+    bool m_seenCommand = false;  // the device has sent a Telnet command sequence on this connection
+    bool m_sessionOpen = false;  // connected() was reported and disconnected() not yet
+    bool m_discarding = false;   // the input buffer is being cleared
+    bool m_writeFailed = false;
+    // Scanner of IAC sequences in the raw stream, for the echo reports and the CR rule.
+    enum class Scan { Data, Iac, Option, Sub, SubIac } m_scan = Scan::Data;
+    unsigned char m_scanVerb = 0;
+};

@@ -1,0 +1,281 @@
+// Filling the tabs from the current records: texts and lamp colours of every display control.
+#include "TForm1.h"
+
+#include "Conversions.h"
+#include "DisplayControls.h"
+#include "Formats.h"
+#include "tabs/TabKit.h"
+#include "widgets/Led.h"
+#include "widgets/UpDown.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include <array>
+
+using namespace Colours;
+
+namespace {
+
+// Value texts of the display: "0.00[A]", "00.0[C]", "000[V]", "0000[VA]", "000".
+QString hundredths(qint64 value, const char *unit)
+{
+    return formatFixed(value, 2, 1) + QLatin1StringView(unit);
+}
+
+QString tenths(qint64 value, const char *unit)
+{
+    return formatFixed(value, 1, 2) + QLatin1StringView(unit);
+}
+
+QString padded(qint64 value, int digits, const char *unit = "")
+{
+    return formatFixed(value, 0, digits) + QLatin1StringView(unit);
+}
+
+template<int N>
+QString text(const ShortString<N> &value)
+{
+    return value.toString();
+}
+
+void paint(TuELED *led, const QColor &colour)
+{
+    led->setColor(colour);
+}
+
+bool bit(int mask, int index)
+{
+    return (mask >> index) & 1;
+}
+
+void setText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
+}
+
+void setText(QLineEdit *edit, const QString &text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+} // namespace
+
+void TForm1::FillData()
+{
+    DisplayControls &c = displayControls();
+    const DeviceState &state = m_link.state();
+    const TDataRec &data = state.PDUData;
+    const TEventsRec &events = state.PDUEvents;
+    const TSettRec &sett = state.PDUSett;
+
+    // The row selection survives a refill: the walk below resets the selectors, so they are put back
+    // before the editors are refreshed.
+    std::array<int, 8> spinValues;
+    for (int i = 0; i < 8; ++i)
+        spinValues[i] = c.spinEdits[i]->value();
+    const int combo5 = c.comboBox5->currentIndex();
+    const int combo6 = c.comboBox6->currentIndex();
+    const int agent = c.upDown7->Position();
+
+    // 1. Live look.
+    FillForm();
+
+    // 2. Measurements.
+    setText(c.edit35, Formats::DateToStr(data.Time) + QLatin1Char(' ') + Formats::TimeToStr(data.Time));
+    const qint32 pduCurrent = WyliczPDUCurrent(data);
+    for (int s = 1; s <= 8; ++s) {
+        const qint32 current = data.SlotCurrent[s];
+        setText(c.slotCurrent[s - 1], hundredths(current, "[A]"));
+        setText(c.slotPower[s - 1], padded(WyliczVA(data.Voltage, current), 4, "[VA]"));
+    }
+    setText(c.label33, hundredths(pduCurrent, "[A]"));
+    setText(c.label31, padded(data.Voltage, 3, "[V]"));
+    setText(c.label49, tenths(data.Temperature, "[C]"));
+    setText(c.label51, tenths(data.Humidity, "[%]"));
+    setText(c.label35, padded(WyliczVA(data.Voltage, pduCurrent), 4, "[VA]"));
+
+    // 3. PDU alarms: bit 0 current (also the power lamp), 1 voltage, 2 temperature, 3 humidity; bit 7 of
+    // the low alarms is the sensor fault.
+    const int high = events.HighAlarms;
+    const int low = events.LowAlarms;
+    auto alarm = [&](TuELED *led, int index) { paint(led, bit(high | low, index) ? clRed : clGreen); };
+    alarm(c.uELED18, 1);
+    alarm(c.uELED19, 0);
+    alarm(c.uELED20, 0);
+    alarm(c.uELED21, 2);
+    alarm(c.uELED22, 3);
+    paint(c.uELED24, bit(low, 7) ? clRed : clGreen);
+
+    // 4. ALARMS II: an alarm is red; a current or voltage limit of 0 and a negative temperature or
+    // humidity limit count as not defined.
+    struct PduLimit
+    {
+        qint64 min, max;
+        bool zeroUndefined;
+    };
+    const std::array<PduLimit, 4> limits = {{
+            {sett.PDUCurMin, sett.PDUCurMax, true},
+            {sett.PDUVoltMin, sett.PDUVoltMax, true},
+            {sett.PDUTempMin, sett.PDUTempMax, false},
+            {sett.PDUHumMin, sett.PDUHumMax, false},
+    }};
+    auto limitColour = [](bool alarmed, qint64 limit, bool zeroUndefined) {
+        if (alarmed)
+            return clRed;
+        const bool undefined = zeroUndefined ? limit <= 0 : limit < 0;
+        return undefined ? clWhite : clGreen;
+    };
+    for (int i = 0; i < 4; ++i) {
+        paint(c.pduLow[i], limitColour(bit(low, i), limits[i].min, limits[i].zeroUndefined));
+        paint(c.pduHigh[i], limitColour(bit(high, i), limits[i].max, limits[i].zeroUndefined));
+    }
+
+    for (int s = 1; s <= 8; ++s) {
+        const int i = s - 1;
+        // 5. Slot current alarms.
+        const bool slotHigh = bit(events.SlotHighAlarms, i);
+        const bool slotLow = bit(events.SlotLowAlarms, i);
+        paint(c.dashAlarm[i], slotHigh || slotLow ? clRed : clGreen);
+        paint(c.alarmLow[i], limitColour(slotLow, sett.CurMin[s], true));
+        paint(c.alarmHigh[i], limitColour(slotHigh, sett.CurMax[s], true));
+
+        // 6. Master-slave role: 0 slave, 1 none, 2 and up master.
+        const qint64 ms = sett.MasterSlave[s];
+        const QColor role = ms == 0 ? clYellow : ms == 1 ? clWhite : clNavy;
+        paint(c.msFunc[i], role);
+
+        // 7. Limits that are set.
+        const QColor standBy = clHighlight();
+        const qint64 thermMin = sett.ThermMin[s];
+        const qint64 thermMax = sett.ThermMax[s];
+        const qint64 humMin = sett.HumMin[s];
+        const qint64 humMax = sett.HumMax[s];
+        paint(c.thermLow[i], thermMin > 0 ? standBy : clWhite);
+        paint(c.thermHigh[i], thermMax > 0 ? standBy : clWhite);
+        paint(c.humLow[i], humMin > 0 ? standBy : clWhite);
+        paint(c.humHigh[i], humMax > 0 ? standBy : clWhite);
+
+        // 8. Slot function: one function shows its colour, more than one aqua, a switched-off slot red.
+        QColor function = role;
+        if (thermMin > 0 || thermMax > 0)
+            function = function == clWhite ? clOlive : clAqua;
+        if (humMin > 0 || humMax > 0)
+            function = function == clWhite ? clPurple : clAqua;
+        const bool on = bit(sett.SlotOnOff, i);
+        if (!on)
+            function = clRed;
+        paint(c.dashFunc[i], function);
+        paint(c.mgmtFunc[i], function);
+        paint(c.softFunc[i], function);
+
+        // 9. Slot states.
+        const QColor stateColour = bit(events.SlotState, i) ? clGreen : clRed;
+        paint(c.dashState[i], stateColour);
+        paint(c.msState[i], stateColour);
+
+        // 10. Slot switches; 11. slots shown on the device display.
+        paint(c.mgmtOnOff[i], on ? clGreen : clRed);
+        paint(c.softOnOff[i], on ? clGreen : clRed);
+        paint(c.lcdShow[i], bit(sett.LCDShow, i) ? clGreen : clRed);
+
+        // 12. Setting values.
+        setText(c.softDelay[i], ValToMinSec(sett.SoftStart[s]));
+        setText(c.msSetting[i], MS_Convert(ms));
+        setText(c.thermMin[i], Term_Convert(thermMin));
+        setText(c.thermMax[i], Term_Convert(thermMax));
+        setText(c.humMin[i], Hum_Convert(humMin));
+        setText(c.humMax[i], Hum_Convert(humMax));
+        setText(c.curMin[i], Curr_Convert(sett.CurMin[s]));
+        setText(c.curMax[i], Curr_Convert(sett.CurMax[s]));
+    }
+
+    // 13. ALARMS II values.
+    setText(c.pduMin[0], Curr_Convert(sett.PDUCurMin));
+    setText(c.pduMax[0], Curr_Convert(sett.PDUCurMax));
+    setText(c.pduMin[1], padded(sett.PDUVoltMin, 3, "[V]"));
+    setText(c.pduMax[1], padded(sett.PDUVoltMax, 3, "[V]"));
+    setText(c.pduMin[2], tenths(sett.PDUTempMin, "[C]"));
+    setText(c.pduMax[2], tenths(sett.PDUTempMax, "[C]"));
+    setText(c.pduMin[3], tenths(sett.PDUHumMin, "[%]"));
+    setText(c.pduMax[3], tenths(sett.PDUHumMax, "[%]"));
+
+    // 14. PDU parameters.
+    setText(c.label521, sett.PDUUnits ? QStringLiteral("VoltAmper") : QStringLiteral("Amper"));
+    setText(c.label522, ValToMinSec(sett.DeltaMasterSlave));
+    setText(c.label523, Term_Convert(sett.DeltaTemperature));
+    setText(c.label524, Hum_Convert(sett.DeltaHumidity));
+
+    // 15. LCD message: a message of blanks only shows as an empty edit.
+    setText(c.edit87, text(sett.LCDMessage));
+    if (c.edit87->text().count(QLatin1Char(' ')) == 24)
+        c.edit87->clear();
+
+    // 16. Slot names on the eight tabs; 17. PDU name; 18. firmware.
+    for (const DisplayControls::Edits &edits : c.slotNames)
+        for (int s = 1; s <= 8; ++s)
+            setText(edits[s - 1], text(sett.SlotName[s]));
+    const QString pduName = text(sett.PDUName);
+    setText(c.edit20, pduName);
+    setText(c.edit72, pduName);
+    setText(c.edit36, padded(sett.Firmware, 3));
+
+    // 19. TechData.
+    setText(c.label136, QString::number(sett.OffV));
+    for (int s = 1; s <= 8; ++s) {
+        setText(c.offC[s - 1], QString::number(sett.OffC[s]));
+        setText(c.kWh[s - 1], QString::number(events.kWh[s]));
+    }
+    setText(c.label259, QString::number(sett.Var1));
+    setText(c.label261, QString::number(sett.Var2));
+    for (int i = 1; i <= 6; ++i)
+        setText(c.inter[i - 1], QString::number(events.Inter[i]));
+
+    // 20. Configuration.
+    FillConfiguration(state.PDUConf);
+
+    // 21. Editors, on the rows selected before the refill.
+    for (int i = 0; i < 8; ++i) {
+        const QSignalBlocker blocker(c.spinEdits[i]);
+        c.spinEdits[i]->setValue(spinValues[i]);
+    }
+    for (auto [combo, index] : {std::pair{c.comboBox5, combo5}, std::pair{c.comboBox6, combo6}}) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    }
+    c.upDown7->setPosition(agent);
+    RefreshAfterSetting();
+}
+
+void TForm1::FillConfiguration(const TConfRec &conf)
+{
+    DisplayControls &c = displayControls();
+    // Radio pairs are set without their change signals; each pair's handler then runs once.
+    auto checkPair = [&](int on, int off, bool checked) {
+        const QSignalBlocker a(c.radio[on]);
+        const QSignalBlocker b(c.radio[off]);
+        c.radio[checked ? on : off]->setChecked(true);
+    };
+    setText(c.edit39, text(conf.MAC));
+    setText(c.label525, QString::number(conf.Cleanup) + QStringLiteral("[days]"));
+    checkPair(3, 4, conf.DHCP);
+    RadioButton3Change();
+    checkPair(1, 2, conf.SNTP);
+    RadioButton1Change();
+    setText(c.label208, conf.TimeZone);
+    setText(c.edit31, NetAdrToStr(conf.IP));
+    setText(c.edit32, NetAdrToStr(conf.NetMask));
+    setText(c.edit33, NetAdrToStr(conf.Gateway));
+    checkPair(5, 6, conf.SNMP);
+    RadioButton6Change();
+    checkPair(8, 7, conf.SNMPAll);
+    for (int i = 1; i <= 6; ++i)
+        setText(c.managers[i - 1], NetAdrToStr(conf.SNMPManager[i]));
+}

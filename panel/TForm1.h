@@ -1,0 +1,197 @@
+#pragma once
+
+#include "Errors.h"
+#include "Formats.h"
+#include "PduLink.h"
+#include "TForm8.h"
+#include "Timing.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+class QCloseEvent;
+class QGroupBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QShowEvent;
+class QStatusBar;
+class QTabWidget;
+class QToolBar;
+class QTreeWidget;
+class TUpDown;
+class TuELED;
+
+// The main window. Its handlers keep the names they have in the window's design so that a reader can go
+// from a behaviour to its code by name; they are thin: read controls, call the link or the book, write
+// controls. The code is split by concern:
+//   TForm1.cpp            creation, show, close, the error handler, the message box, the link's signals
+//   MainWindowLayout.cpp  the outline: menus, tool bar, connection box, address book, communication box,
+//                         the page controls, status bar and about panel
+//   Autorefresh.cpp       the autorefresh selector and its timer
+//   tabs/*.cpp            the controls of each tab of PDU_Setting
+//   Display.cpp           blanking, enabling and filling the tabs from the current records
+//   Editors.cpp           slot selection and the step editors
+// Every control carries its design name as objectName; other parts find them with findControl.
+class TForm1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(const LinkTiming &timing = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    PduLink &link() { return m_link; }
+
+    // ---- Window life cycle, error handler, message box (TForm1.cpp) ----
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void MyAppException(const KeltaError &error);
+    // Modal; returns when the box is closed. Timers keep running meanwhile, so boxes may nest.
+    void ShowKeltaMessage(const QString &text, int kind);
+    void AppConnected(bool connected);
+    // Enables the connection box and the polling controls; disabling also empties the four edits.
+    void AccessCredentialsShow(bool enable);
+    // The start-up unlock of the address book.
+    void Timer12Timer();
+
+    // ---- Tool bar (TForm1.cpp) ----
+    void BitBtn10Click(); // "Start"/"Stop"
+    void BitBtn13Click(); // "Clear Queue"
+    void GetData_();
+    void GetAllData_();
+
+    // ---- Command-line monitor popup (TForm1.cpp) ----
+    void MenuItem2Click(); // Copy
+    void MenuItem4Click(); // Copy All
+    void MenuItem3Click(); // Clear All
+
+    // ---- Autorefresh (Autorefresh.cpp) ----
+    void UpDown5Click();
+    void uELED25Click();
+    void Get(); // Timer1's tick
+
+    // ---- Display blanking, enabling and filling (Display.cpp, Fill.cpp) ----
+    void ClearForm();
+    void FillForm();
+    void DisableAll(QObject *sender, QGroupBox *group, bool enable);
+    void FillData();
+    void FillConfiguration(const TConfRec &conf);
+    // The display group boxes in the order FillForm and ClearForm walk them.
+    const QList<QGroupBox *> &displayGroups();
+
+private:
+    struct DisplayControls;
+    DisplayControls &displayControls();
+    std::shared_ptr<DisplayControls> m_displayControls; // looked up once, on first use
+
+public:
+    // ---- Slot selection and step editors (Editors.cpp, EditorSteps.cpp) ----
+    // Binds the row controls, selectors, step buttons, write-through edits, radio pairs and up-downs of
+    // the tabs to the handlers below; run once, after the tabs are built.
+    void connectEditors();
+    // Row selection: sender is a row control (shape, label, edit or lamp) of one of the nine lists.
+    void PanelMouseDown(QObject *sender);
+    void AgentsMouseDown(QObject *sender);
+    // One step chosen by the sender's Tag (5 +small, 6 +large, 7 -small, 8 -large), then clamped to
+    // min (first) and max; left in value and returned.
+    int ChangeValue(int &value, const QObject *sender, int min, int max, int smallStep, int largeStep);
+    // Refresh handlers: copy the selected row into its editor and highlight the row.
+    void SpinEdit1Change(); // THERMOSTAT
+    void SpinEdit2Change(); // MANAGEMENT
+    void SpinEdit3Change(); // PDU-DISPLAY slot name
+    void SpinEdit4Change(); // SOFT-START
+    void SpinEdit5Change(); // MASTER-SLAVE
+    void SpinEdit6Change(); // HUMIDISTAT
+    void SpinEdit7Change(); // ALARMS I
+    void SpinEdit8Change(); // PDU-DISPLAY shown slots
+    void ComboBox5Change(); // ALARMS II
+    void ComboBox6Change(); // PDU-SETTING
+    void UpDown7Click();    // SNMP agents
+    void RefreshAfterSetting();
+    // Step handlers; sender is the step button.
+    void BitBtnChangeClick(QObject *sender); // SOFT-START delay
+    void BitBtnChange7(QObject *sender);     // MASTER-SLAVE, at most one master
+    void BitBtnChange1(QObject *sender);     // THERMOSTAT T(min)
+    void BitBtnChange2(QObject *sender);     // THERMOSTAT T(max)
+    void BitBtnChange3(QObject *sender);     // HUMIDISTAT H(min)
+    void BitBtnChange4(QObject *sender);     // HUMIDISTAT H(max)
+    void BitBtnChange8(QObject *sender);     // ALARMS I I(min)
+    void BitBtnChange9(QObject *sender);     // ALARMS I I(max)
+    void BitBtnChange10(QObject *sender);    // ALARMS II minimum
+    void BitBtnChange11(QObject *sender);    // ALARMS II maximum
+    void BitBtnChange12(QObject *sender);    // PDU-SETTING value
+    // Write-through editors of the slot names and the SNMP managers.
+    void Edit71Change();
+    void Edit47Change();
+    // Radio pairs SNTP/Manual, DHCP/Manual, SNMP ON/OFF.
+    void RadioButton1Change();
+    void RadioButton3Change();
+    void RadioButton6Change();
+    void BitBtn87Click(); // "System Time"
+    void UpDown8Click();  // time zone
+    void GroupBox16Click();
+    // The slot of the MASTER-SLAVE master (1..8, the highest when several), 0 when there is none.
+    int MS_FindMaster();
+
+    // The message box shown last (none once it is closed).
+    TForm8 *Form8() const { return m_form8; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Outline (MainWindowLayout.cpp).
+    void buildLayout();
+    void buildMenus();
+    void buildToolBar();
+    QWidget *buildConnectionBox(QWidget *parent);
+    QWidget *buildAddressBook(QWidget *parent);
+    QWidget *buildCommunicationBox(QWidget *parent);
+    QWidget *buildSettingPages(QWidget *parent);
+    QWidget *buildMonitor(QWidget *parent);
+    void buildStatusBar();
+    void buildAboutPanel(QWidget *parent);
+
+    void connectLink();
+    void showQueueRunning(bool running);
+    void onReplyDecoded(ReplyEffect effect);
+
+    PduLink m_link;
+    QTimer m_timer1;  // autorefresh
+    QTimer m_timer12; // start-up unlock, once after the first show
+    QPointer<TForm8> m_form8;
+
+    // Controls of the outline that this window's own handlers use.
+    QToolBar *m_toolBar1 = nullptr;
+    QPushButton *m_bitBtn16 = nullptr; // "GetData"
+    QPushButton *m_bitBtn4 = nullptr;  // "GetAllData"
+    QPushButton *m_bitBtn10 = nullptr; // "Start"/"Stop"
+    QLabel *m_label167 = nullptr;      // "CmdQueue: n"
+    QPushButton *m_bitBtn13 = nullptr; // "Clear Queue"
+    QPushButton *m_bitBtn12 = nullptr; // "ClearForm"
+    QLineEdit *m_edit24 = nullptr;     // address
+    QLineEdit *m_edit22 = nullptr;     // login
+    QLineEdit *m_edit23 = nullptr;     // password box
+    QLineEdit *m_edit34 = nullptr;     // port
+    QTreeWidget *m_treeView1 = nullptr;
+    TuELED *m_uELED23 = nullptr; // connected
+    QLineEdit *m_edit4 = nullptr; // autorefresh period
+    TUpDown *m_upDown5 = nullptr;
+    TuELED *m_uELED25 = nullptr; // autorefresh on
+    QTabWidget *m_pduSetting = nullptr;
+    QPlainTextEdit *m_memo1 = nullptr;
+    QMenu *m_ppMenu2 = nullptr;
+    QStatusBar *m_statusBar1 = nullptr;
+    QFrame *m_panel4 = nullptr; // about panel
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QPixmap>
+
+class QLabel;
+class QPushButton;
+
+// The message box through which every message reaches the operator: an icon chosen by a kind number,
+// the text beside it and a "Close" button. Each box runs its own modal loop and closes only itself, so
+// a box opened by a timer while another is shown sits on top of it and leaves it alone when closed.
+class TForm8 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Kinds of message: 0 cross (no caller), 1 exclamation mark (errors), 2 tick (information).
+    enum Kind { Cross = 0, Exclamation = 1, Tick = 2 };
+
+    explicit TForm8(QWidget *owner);
+
+    // Icon number kind of ImageList1 into Image1 (no icon for a kind outside the list) and the text into
+    // Label1; the box then sizes itself to its content.
+    void setMessage(const QString &text, int kind);
+
+    // The three 16 x 16 icons, drawn once.
+    static const QList<QPixmap> &ImageList1();
+
+    void BitBtn96Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QLabel *m_image1;
+    QLabel *m_label1;
+    QPushButton *m_bitBtn96;
+};

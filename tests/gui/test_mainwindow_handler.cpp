@@ -1,0 +1,169 @@
+// The application-wide error handler: the eight classes it knows by exact name, their actions and monitor
+// lines, and everything else shown in the message box only.
+#include "TForm1.h"
+#include "ErrorHandler.h"
+#include "WindowTestKit.h"
+#include "widgets/UpDown.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+using namespace WindowTestKit;
+
+namespace {
+
+// Classes that derive from known ones under names of their own.
+KELTA_DECLARE_ERROR(ESocketErrorOfOurs, EIdSocketError)
+KELTA_DECLARE_ERROR(EClosedOfOurs, EIdConnClosedGracefully)
+
+enum class Action { ClearsQueue, StopsQueue, Nothing };
+
+struct Known
+{
+    const char *className;
+    std::function<void(const QString &)> raise;
+    Action action;
+};
+
+template<typename E>
+std::function<void(const QString &)> raiser()
+{
+    return [](const QString &message) { throw E(message); };
+}
+
+const Known knownErrors[] = {
+        {"EIdSocketError", raiser<EIdSocketError>(), Action::ClearsQueue},
+        {"ZudavError", raiser<ZudavError>(), Action::Nothing},
+        {"EIdConnClosedGracefully", raiser<EIdConnClosedGracefully>(), Action::StopsQueue},
+        {"EIdNotASocket", raiser<EIdNotASocket>(), Action::StopsQueue},
+        {"EIdConnectException", raiser<EIdConnectException>(), Action::StopsQueue},
+        {"EIdClosedSocket", raiser<EIdClosedSocket>(), Action::StopsQueue},
+        {"EFCreateError", raiser<EFCreateError>(), Action::Nothing},
+        {"EReadError", raiser<EReadError>(), Action::Nothing},
+};
+
+class ErrorHandler : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<TForm1>(fastTiming());
+        window->link().stopScheduler();
+        for (int i = 0; i < 3; ++i)
+            window->link().PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+        auto *updown = window->findChild<TUpDown *>(QStringLiteral("UpDown5"));
+        updown->setPosition(4);
+        window->UpDown5Click();
+        memo()->clear();
+    }
+
+    QPlainTextEdit *memo() { return window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
+    QStringList lines()
+    {
+        const QString text = memo()->toPlainText();
+        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    }
+    QString period() { return window->findChild<QLineEdit *>(QStringLiteral("Edit4"))->text(); }
+
+    // Raises the error from an event handler, as the program's code does, and lets the application
+    // object hand it to the window's handler.
+    void raiseInEventLoop(const std::function<void()> &raise)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, window.get(), [&] {
+            ran = true;
+            raise();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ran && !watcher.seen().isEmpty(); }, 3000));
+    }
+
+    std::unique_ptr<TForm1> window;
+    MessageBoxWatcher watcher;
+};
+
+class KnownErrorClass : public ErrorHandler, public ::testing::WithParamInterface<Known>
+{};
+
+TEST_P(KnownErrorClass, RunsItsActionLogsTheTimedMessageAndShowsIt)
+{
+    const Known &known = GetParam();
+    const QString message = QStringLiteral("Socket Error # 10061\nConnection refused.");
+    // The queue as the monitor line is written: the action comes first.
+    int queueWhenLogged = -1;
+    QObject::connect(memo(), &QPlainTextEdit::textChanged, [&] { queueWhenLogged = window->link().CommandInQueue(); });
+
+    raiseInEventLoop([&] { known.raise(message); });
+
+    const QStringList monitor = lines();
+    ASSERT_EQ(monitor.size(), 2) << monitor.join(QLatin1Char('|')).toStdString(); // the message has two lines
+    const QRegularExpression timed(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:Socket Error # 10061$"));
+    EXPECT_TRUE(timed.match(monitor.at(0)).hasMatch()) << monitor.at(0).toStdString();
+    EXPECT_EQ(monitor.at(1), QStringLiteral("Connection refused."));
+
+    switch (known.action) {
+    case Action::ClearsQueue:
+        EXPECT_EQ(window->link().CommandInQueue(), 0);
+        EXPECT_EQ(queueWhenLogged, 0);
+        EXPECT_EQ(period(), QStringLiteral("off"));
+        EXPECT_TRUE(window->link().QueueRunning);
+        break;
+    case Action::StopsQueue:
+        EXPECT_EQ(window->link().CommandInQueue(), 3);
+        EXPECT_FALSE(window->link().QueueRunning);
+        EXPECT_EQ(period(), QStringLiteral("30sec"));
+        break;
+    case Action::Nothing:
+        EXPECT_EQ(window->link().CommandInQueue(), 3);
+        EXPECT_TRUE(window->link().QueueRunning);
+        EXPECT_EQ(period(), QStringLiteral("30sec"));
+        break;
+    }
+    ASSERT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen().first().text, message);
+    EXPECT_EQ(watcher.seen().first().kind, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EightClasses, KnownErrorClass, ::testing::ValuesIn(knownErrors),
+                         [](const ::testing::TestParamInfo<Known> &info) { return std::string(info.param.className); });
+
+struct Unknown
+{
+    const char *label;
+    std::function<void()> raise;
+    const char *message;
+};
+
+class UnknownErrorClass : public ErrorHandler, public ::testing::WithParamInterface<Unknown>
+{};
+
+TEST_P(UnknownErrorClass, ShowsTheMessageOnlyAndChangesNothing)
+{
+    raiseInEventLoop(GetParam().raise);
+    EXPECT_TRUE(lines().isEmpty()) << lines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window->link().CommandInQueue(), 3);
+    EXPECT_TRUE(window->link().QueueRunning);
+    EXPECT_EQ(period(), QStringLiteral("30sec"));
+    ASSERT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen().first().text, QString::fromLatin1(GetParam().message));
+    EXPECT_EQ(watcher.seen().first().kind, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Others, UnknownErrorClass,
+        ::testing::Values(
+                Unknown{"Conversion", [] { throw EConvertError(ErrorText::invalidInteger(QStringLiteral("abc"))); },
+                        "\"abc\" is an invalid integer"},
+                Unknown{"FileOpen", [] { throw EFOpenError(QStringLiteral("Cannot open file")); }, "Cannot open file"},
+                Unknown{"DerivedSocketError", [] { throw ESocketErrorOfOurs(QStringLiteral("derived")); }, "derived"},
+                Unknown{"DerivedClosed", [] { throw EClosedOfOurs(QStringLiteral("closed")); }, "closed"},
+                Unknown{"StandardException", [] { throw std::runtime_error("out of range"); }, "out of range"}),
+        [](const ::testing::TestParamInfo<Unknown> &info) { return std::string(info.param.label); });
+
+} // namespace

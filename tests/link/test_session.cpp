@@ -1,0 +1,312 @@
+// The Telnet session over a real loopback socket: login, the connection events, the connect checks and
+// the connection failures as the application handler sees them.
+#include "support/LinkFixture.h"
+
+#include "TelnetClient.h"
+
+#include <QRegularExpression>
+#include <QTcpServer>
+
+namespace {
+
+class Session : public LinkFixture
+{
+};
+
+QString endOf(const char *tag)
+{
+    return QStringLiteral("End of command ") + QLatin1String(tag);
+}
+
+TEST_F(Session, LogsInAnswersTerminalTypeAndRunsAnEntry)
+{
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(waitForMonitor(endOf("get_data")));
+
+    EXPECT_EQ(device.loginAnswers, (QList<QString>{device.login, device.password}));
+    EXPECT_EQ(device.terminalType, QByteArray("dumb"));
+    EXPECT_EQ(device.commands.value(0), QStringLiteral("get --type mea"));
+
+    const QStringList texts = probe.monitorTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Connected to %1:%2").arg(box.address, box.port)));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Connection authenticated!")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("NoLocalEcho")));
+    EXPECT_TRUE(probe.monitor.contains(QStringLiteral("NoLocalEcho"))) << "echo words carry no time";
+    EXPECT_TRUE(probe.monitor.contains(QStringLiteral("get_data get --type mea")));
+    EXPECT_TRUE(probe.monitor.contains(QString::fromLatin1(TestDevice::measurementLine())));
+    EXPECT_TRUE(probe.connectedStates.contains(true));
+
+    // The queue has run dry: "quit" ends the session, unlogged.
+    ASSERT_TRUE(waitUntil([&] { return device.commands.contains(QStringLiteral("quit")); }));
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("Disconnected!")));
+    EXPECT_FALSE(link.LoggedIn);
+    EXPECT_TRUE(link.LinkReady);
+    EXPECT_FALSE(probe.contains(QStringLiteral("quit")));
+    EXPECT_FALSE(probe.contains(device.password)) << "login answers are not logged";
+    EXPECT_EQ(probe.connectedStates.last(), false);
+    EXPECT_TRUE(handler.reported.isEmpty());
+}
+
+// The connection time prefix is "hh:nn:ss:" with no blank.
+TEST_F(Session, ConnectionEventsCarryTheTimePrefix)
+{
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("Disconnected!")));
+    const QRegularExpression timed(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:(Connected to |Connection authenticated!|"
+                                                  "Disconnected!|Status: )"));
+    int timedLines = 0;
+    for (const QString &line : probe.monitor)
+        timedLines += timed.match(line).hasMatch() ? 1 : 0;
+    EXPECT_GE(timedLines, 4);
+}
+
+// CR goes out as CR LF until the device has sent a Telnet command, as CR alone after that.
+TEST_F(Session, LineEndFollowsTheDevicesFirstTelnetCommand)
+{
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitForMonitor(endOf("get_pdu_date")));
+    ASSERT_FALSE(device.lineEnds.isEmpty());
+    for (const QByteArray &end : device.lineEnds)
+        EXPECT_EQ(end, QByteArray("\r"));
+}
+
+TEST_F(Session, LineEndIsCrLfWithADeviceThatNeverNegotiates)
+{
+    device.negotiation.clear();
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitForMonitor(endOf("get_pdu_date")));
+    ASSERT_EQ(device.lineEnds.size(), 3); // login, password, "date"
+    for (const QByteArray &end : device.lineEnds)
+        EXPECT_EQ(end, QByteArray("\r\n"));
+    EXPECT_TRUE(device.terminalType.isEmpty());
+}
+
+TEST_F(Session, EveryEchoCommandIsReported)
+{
+    const char iac = char(255);
+    device.negotiation = QByteArray{} + iac + char(251) + char(1) + iac + char(252) + char(1) + iac + char(253)
+            + char(1);
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitForMonitor(endOf("get_pdu_date")));
+    const qsizetype noLocal = probe.monitor.indexOf(QStringLiteral("NoLocalEcho"));
+    const qsizetype local = probe.monitor.indexOf(QStringLiteral("LocalEcho"));
+    const qsizetype echo = probe.monitor.indexOf(QStringLiteral("Echo"));
+    EXPECT_GE(noLocal, 0);
+    EXPECT_GT(local, noLocal);
+    EXPECT_GT(echo, local);
+}
+
+// A data byte 255 goes out doubled, so that the device reads it back as one byte.
+TEST_F(Session, SentBytesAreIacEscaped)
+{
+    device.password = QStringLiteral("se") + QChar(0xFF) + QStringLiteral("cret");
+    link.setDevicePassword(device.password);
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitForMonitor(endOf("get_pdu_date")));
+    EXPECT_EQ(device.loginAnswers.value(1), device.password);
+    EXPECT_TRUE(device.rawReceived.contains(QByteArray("se\xFF\xFF" "cret")));
+}
+
+TEST_F(Session, InvalidClearsTheQueueAndCloses)
+{
+    device.invalidLogin = true;
+    link.GetData_();
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("Connection NOT authenticated!")));
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("Disconnected!")));
+    EXPECT_EQ(link.CommandInQueue(), 0);
+    EXPECT_EQ(probe.counts.last(), 0);
+    EXPECT_FALSE(link.LoggedIn);
+    EXPECT_GE(probe.queueCleared, 1);
+    EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
+    spinFor(200);
+    EXPECT_EQ(device.connectionCount(), 1) << "no retry: the queue is empty";
+    EXPECT_TRUE(device.commands.isEmpty());
+}
+
+// Prompts are recognised within one chunk only: split, they go unanswered and the session waits.
+TEST_F(Session, PromptSplitOverTwoChunksGoesUnanswered)
+{
+    // "\r\nKELTA PDU QELM-K7\r\nlog" | "in: "
+    device.splitOffsets = {23};
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("Connected to ")));
+    spinFor(300);
+    EXPECT_TRUE(device.loginAnswers.isEmpty());
+    EXPECT_FALSE(link.LoggedIn);
+    EXPECT_TRUE(link.client().isConnected());
+    EXPECT_EQ(device.connectionCount(), 1) << "a connected, unauthenticated session starts nothing";
+    EXPECT_EQ(link.CommandInQueue(), 1);
+}
+
+TEST_F(Session, LoginPromptThatNeverComesHoldsTheQueueUntilClearQueue)
+{
+    device.loginPromptNever = true;
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("Connected to ")));
+    spinFor(200);
+    EXPECT_EQ(link.CurrentTag, QStringLiteral("connect"));
+    EXPECT_EQ(device.connectionCount(), 1);
+    link.BitBtn13Click();
+    EXPECT_EQ(link.CommandInQueue(), 0);
+    EXPECT_TRUE(waitForMonitor(QStringLiteral("Disconnected!")));
+    EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
+}
+
+// A connection lost in the middle of a command: the entry stays at the head and goes out again after
+// the next login.
+TEST_F(Session, CommandLostWithItsConnectionIsSentAgainAfterTheNextLogin)
+{
+    device.closeOnceOnCommand = QStringLiteral("get --type evt");
+    link.GetData_();
+    ASSERT_TRUE(waitForEmptyQueue());
+    EXPECT_EQ(device.commands.count(QStringLiteral("get --type evt")), 2);
+    EXPECT_EQ(device.commands.count(QStringLiteral("get --type mea")), 1);
+    EXPECT_GE(device.connectionCount(), 2);
+    EXPECT_TRUE(probe.monitor.contains(endOf("get_events")));
+    EXPECT_TRUE(probe.monitor.contains(endOf("get_pdu_date")));
+    EXPECT_TRUE(link.QueueRunning);
+    EXPECT_TRUE(handler.reported.isEmpty());
+}
+
+// A refused connection is a socket error: the handler clears the queue.
+TEST_F(Session, RefusedConnectionClearsTheQueue)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    box.port = QString::number(closed.serverPort());
+    closed.close();
+
+    link.GetData_();
+    ASSERT_TRUE(waitUntil([&] { return handler.has(QStringLiteral("EIdSocketError")); }));
+    EXPECT_EQ(link.CommandInQueue(), 0);
+    EXPECT_TRUE(link.QueueRunning);
+    EXPECT_GE(probe.queueCleared, 1);
+    EXPECT_TRUE(handler.reported.first().message.contains(QStringLiteral("Connection refused")));
+    EXPECT_EQ(handler.monitor.size(), 1);
+    spinFor(100);
+    EXPECT_EQ(handler.reported.size(), 1) << "nothing left to retry";
+}
+
+// A device that closes the connection before the login completes: processing stops, the queue is kept,
+// and "Start" tries again.
+TEST_F(Session, ConnectionClosedByTheDeviceStopsProcessing)
+{
+    device.closeOnAccept = true;
+    link.GetData_();
+    ASSERT_TRUE(waitUntil([&] { return handler.has(QStringLiteral("EIdConnClosedGracefully")); }));
+    EXPECT_FALSE(link.QueueRunning);
+    EXPECT_EQ(link.CommandInQueue(), 4);
+    spinFor(150);
+    EXPECT_EQ(device.connectionCount(), 1);
+
+    device.closeOnAccept = false;
+    link.BitBtn10Click(); // "Start"
+    EXPECT_TRUE(link.QueueRunning);
+    ASSERT_TRUE(waitForEmptyQueue());
+    EXPECT_EQ(device.commands.mid(0, 4), (QList<QString>{QStringLiteral("get --type mea"),
+                                                 QStringLiteral("get --type evt"), QStringLiteral("get --type set"),
+                                                 QStringLiteral("date")}));
+}
+
+TEST_F(Session, ConnectTimeOutIsAFailedConnect)
+{
+    LinkTiming timing = fastTiming();
+    timing.connectTimeoutMs = 300;
+    PduLink slow(timing);
+    LinkHandler slowHandler(&slow);
+    // An address of a documentation network: nothing answers, so the attempt can only time out.
+    slow.setConnectionBoxSource(
+            [] { return ConnectionBox{QStringLiteral("192.0.2.1"), QStringLiteral("23"), QStringLiteral("a"), QStringLiteral("#")}; });
+    slow.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(waitUntil([&] { return !slowHandler.reported.isEmpty(); }, 5000));
+    if (slowHandler.reported.first().className == QLatin1String("EIdSocketError"))
+        GTEST_SKIP() << "this host refuses the route at once: " << slowHandler.reported.first().message.toStdString();
+    EXPECT_EQ(slowHandler.reported.first().className, QStringLiteral("EIdConnectException"));
+    EXPECT_FALSE(slow.QueueRunning);
+    EXPECT_EQ(slow.CommandInQueue(), 1);
+}
+
+struct BoxCase
+{
+    const char *name;
+    ConnectionBox box;
+    const char *message;
+};
+
+class ConnectChecks : public LinkFixture, public ::testing::WithParamInterface<BoxCase>
+{
+};
+
+TEST_P(ConnectChecks, EmptyBoxClearsTheQueueAndNamesIt)
+{
+    box = GetParam().box;
+    link.GetData_();
+    ASSERT_TRUE(waitUntil([&] { return !probe.messages.isEmpty(); }));
+    EXPECT_EQ(probe.messages, QStringList{QString::fromLatin1(GetParam().message)});
+    EXPECT_EQ(link.CommandInQueue(), 0);
+    EXPECT_GE(probe.queueCleared, 1);
+    EXPECT_EQ(device.connectionCount(), 0);
+    EXPECT_TRUE(handler.reported.isEmpty());
+    spinFor(60);
+    EXPECT_EQ(probe.messages.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Box, ConnectChecks,
+        ::testing::Values(BoxCase{"Address", {"", "23", "admin", "#"}, "Set IP Address"},
+                BoxCase{"AllEmpty", {"", "", "", ""}, "Set IP Address"},
+                BoxCase{"Password", {"127.0.0.1", "23", "admin", ""}, "Set Password"},
+                BoxCase{"Login", {"127.0.0.1", "23", "", "#"}, "Set Login"}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+class PortChecks : public LinkFixture, public ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(PortChecks, PortThatIsNotAUsableNumberEndsTheAttempt)
+{
+    box.port = QString::fromLatin1(GetParam());
+    link.GetData_();
+    ASSERT_TRUE(waitUntil([&] { return !handler.reported.isEmpty(); }));
+    spinFor(60);
+    ASSERT_EQ(handler.reported.size(), 1);
+    EXPECT_EQ(handler.reported.first().className, QStringLiteral("EConvertError"));
+    EXPECT_TRUE(handler.reported.first().message.startsWith(QLatin1Char('"') + box.port + QLatin1Char('"')));
+    EXPECT_EQ(link.CommandInQueue(), 0);
+    EXPECT_TRUE(handler.monitor.isEmpty()) << "a conversion error writes no monitor line";
+    EXPECT_EQ(device.connectionCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Port, PortChecks, ::testing::Values("", "abc", "23x", "2 3", "0", "-1", "65536", "99999"));
+
+TEST_F(Session, PortWithSurroundingBlanksConnects)
+{
+    box.port = QLatin1Char(' ') + box.port + QLatin1Char(' ');
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitForMonitor(endOf("get_pdu_date")));
+    EXPECT_TRUE(handler.reported.isEmpty());
+}
+
+// The secret of a password or community write never reaches the monitor, not even echoed back.
+class Secrets : public LinkFixture, public ::testing::WithParamInterface<std::pair<const char *, const char *>>
+{
+};
+
+TEST_P(Secrets, SecretIsLeftOutOfTheMonitor)
+{
+    device.echoCommands = true;
+    const QString tag = QString::fromLatin1(GetParam().first);
+    const QString keyword = QString::fromLatin1(GetParam().second);
+    const QString secret = QStringLiteral("T0pS3cret");
+    link.PutCommandToQueue(tag, keyword + secret);
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("End of command ") + tag));
+    EXPECT_TRUE(device.commands.contains(keyword + secret)) << "the device gets the whole text";
+    EXPECT_TRUE(probe.monitor.contains(tag + QLatin1Char(' ') + keyword));
+    EXPECT_TRUE(probe.monitor.contains(keyword)) << "the echoed line, secret left out";
+    EXPECT_FALSE(probe.contains(secret));
+}
+
+INSTANTIATE_TEST_SUITE_P(Write, Secrets,
+        ::testing::Values(std::pair{"set_pswd", "configuration password "},
+                std::pair{"set_community", "configuration community "}));
+
+} // namespace
