@@ -25,7 +25,7 @@ public:
     void PutCommandToQueue(const QString &tag, const QString &text); // appends at the tail
     int CommandInQueue() const;
     const T_Command *GetCommandFromQueue() const; // the head entry, nullptr when empty
-    bool ClearCommandQueue();                     // removes the head entry, if any; always true
+    bool ClearCommandQueue(); // removes the head entry, if any; always true
 
     const T_Command &CommandQueueHead() const { return m_head; }
 

@@ -84,8 +84,11 @@ QString formatFixed(qint64 value, int decimals, int minIntegerDigits)
 
 QString ValToMinSec(qint32 seconds)
 {
-    return formatFixed(seconds / 60, 0, 2) + QLatin1Char('"') + formatFixed(seconds % 60, 0, 2)
-            + QLatin1Char('\'');
+    // A negative value (no caller passes one) gets one leading minus for the whole text.
+    const qint64 magnitude = seconds < 0 ? -qint64(seconds) : qint64(seconds);
+    const QString text = formatFixed(magnitude / 60, 0, 2) + QLatin1Char('"')
+            + formatFixed(magnitude % 60, 0, 2) + QLatin1Char('\'');
+    return seconds < 0 ? QLatin1Char('-') + text : text;
 }
 
 QString MS_Convert(qint32 value)

@@ -26,16 +26,16 @@ QString formatFixed(qint64 value, int decimals, int minIntegerDigits);
 // Forward conversions. Callers pass values of 0 and above; a negative value is formatted by the same
 // pattern with a leading minus sign.
 QString ValToMinSec(qint32 seconds); // 75 -> 01"15'
-QString MS_Convert(qint32 value);    // 0 "SLAVE", 1 "none", else "0.00[A]" of value / 100
+QString MS_Convert(qint32 value); // 0 "SLAVE", 1 "none", else "0.00[A]" of value / 100
 QString Term_Convert(qint32 tenths); // 0 "none", else "00.0[C]" of tenths / 10
-QString Hum_Convert(qint32 tenths);  // 0 "none", else "00.0[%]" of tenths / 10
-QString Curr_Convert(qint32 value);  // 0 "none", else "0.00[A]" of value / 100
-QString VoltConvert(qint32 volts);   // "000[V]"
+QString Hum_Convert(qint32 tenths); // 0 "none", else "00.0[%]" of tenths / 10
+QString Curr_Convert(qint32 value); // 0 "none", else "0.00[A]" of value / 100
+QString VoltConvert(qint32 volts); // "000[V]"
 
 // Reverse conversions.
-qint32 MinSecToVal(const QString &text);  // characters 1-2 minutes, 4-5 seconds; above 5999 gives 0
+qint32 MinSecToVal(const QString &text); // characters 1-2 minutes, 4-5 seconds; above 5999 gives 0
 qint32 MS_ReConvert(const QString &text); // "SLAVE" 0, "none" 1, else the digits of the text
-qint32 HT_Revert(const QString &text);    // "none" 0, else characters 1, 2 and 4 of the text
+qint32 HT_Revert(const QString &text); // "none" 0, else characters 1, 2 and 4 of the text
 qint32 CurrRConvert(const QString &text); // "none" 0, else the digits of the text
 qint32 VoltRConvert(const QString &text); // the digits of the text
 

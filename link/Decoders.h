@@ -12,15 +12,15 @@
 
 // What a decoded reply line asks the window to refresh.
 enum class ReplyEffect {
-    None,                 // not decoded (writes, unknown tags, archive rows for now, ignored lines)
-    Measurement,          // PDUData
-    Events,               // PDUEvents
-    Settings,             // PDUSett: FillData follows
-    Configuration,        // PDUConf item without a display refresh
+    None, // not decoded (writes, unknown tags, archive rows for now, ignored lines)
+    Measurement, // PDUData
+    Events, // PDUEvents
+    Settings, // PDUSett: FillData follows
+    Configuration, // PDUConf item without a display refresh
     ConfigurationRefresh, // "dhcp", "sntp", "snmp": FillConfiguration follows
-    Clock,                // PDUDateTime: LSDateEdit1 shows its date, LSTimeEdit1 its time
-    SdCard,               // SDFreeKiB, SDTotalKiB: Label240 and Label264 (sdCardLabelTexts)
-    ArchiveRow,           // an archive row, for the chart window
+    Clock, // PDUDateTime: LSDateEdit1 shows its date, LSTimeEdit1 its time
+    SdCard, // SDFreeKiB, SDTotalKiB: Label240 and Label264 (sdCardLabelTexts)
+    ArchiveRow, // an archive row, for the chart window
 };
 
 // Hands one completed reply line to the decoder the tag selects and updates state. Throws the

@@ -19,8 +19,8 @@ struct SecretEntry
     const char *keyword;
 };
 const SecretEntry SecretEntries[] = {
-    {"set_pswd", "configuration password "},
-    {"set_community", "configuration community "},
+        {"set_pswd", "configuration password "},
+        {"set_community", "configuration community "},
 };
 
 const SecretEntry *secretEntry(const QString &tag)
@@ -35,10 +35,12 @@ const SecretEntry *secretEntry(const QString &tag)
 // The two lists of polling reads, in the order they are queued.
 const char *const PeriodicReads[] = {"get_data", "get_events", "get_sett", "get_pdu_date"};
 const char *const FullRead[] = {
-    "get_data", "get_events", "get_login", "get_ip", "get_netmask", "get_gateway", "get_dhcp", "get_sntp",
-    "get_cleanup", "get_mac", "get_timezone", "get_snmp", "get_snmp_all", "get_snmp_manager1",
-    "get_snmp_manager2", "get_snmp_manager3", "get_snmp_manager4", "get_snmp_manager5", "get_snmp_manager6",
-    "get_sett", "get_sd_status", "get_pdu_date",
+        "get_data",          "get_events",        "get_login",         "get_ip",
+        "get_netmask",       "get_gateway",       "get_dhcp",          "get_sntp",
+        "get_cleanup",       "get_mac",           "get_timezone",      "get_snmp",
+        "get_snmp_all",      "get_snmp_manager1", "get_snmp_manager2", "get_snmp_manager3",
+        "get_snmp_manager4", "get_snmp_manager5", "get_snmp_manager6", "get_sett",
+        "get_sd_status",     "get_pdu_date",
 };
 
 // The login prompts, compared exactly with the word collected so far.
@@ -244,15 +246,15 @@ void PduLink::GetAllData_()
 
 void PduLink::PDUConnect()
 {
-    const ConnectionBox box = m_connectionBox ? m_connectionBox() : ConnectionBox{};
+    const ConnectionBox box = m_connectionBox ? m_connectionBox() : ConnectionBox {};
     const struct
     {
         const QString &text;
         const char *message;
     } checks[] = {
-        {box.address, "Set IP Address"},
-        {box.passwordBox, "Set Password"},
-        {box.login, "Set Login"},
+            {box.address, "Set IP Address"},
+            {box.passwordBox, "Set Password"},
+            {box.login, "Set Login"},
     };
     for (const auto &check : checks) {
         if (check.text.isEmpty()) {

@@ -19,9 +19,9 @@ struct TagEntry;
 // What the connection box of the main window holds when a session is opened.
 struct ConnectionBox
 {
-    QString address;     // Edit24
-    QString port;        // Edit34
-    QString login;       // Edit22
+    QString address; // Edit24
+    QString port; // Edit34
+    QString login; // Edit22
     QString passwordBox; // Edit23: only tested for being non-empty, never sent
 };
 
@@ -43,7 +43,8 @@ public:
     void setDevicePassword(const QString &password);
 
     // The decoder the dispatch hands completed lines to: decodeReplyLine unless replaced.
-    using LineDecoder = std::function<ReplyEffect(const QString &tag, const QByteArray &line, DeviceState &state)>;
+    using LineDecoder =
+            std::function<ReplyEffect(const QString &tag, const QByteArray &line, DeviceState &state)>;
     void setLineDecoder(LineDecoder decoder);
 
     // Queue.
@@ -59,7 +60,7 @@ public:
     void BitBtn10Click(); // "Start"/"Stop"
     void BitBtn13Click(); // "Clear Queue"
     void startScheduler(); // Timer3 on (it is on from construction)
-    void stopScheduler();  // Timer3 off, for the window's close
+    void stopScheduler(); // Timer3 off, for the window's close
 
     // Polling.
     void GetData_();
@@ -90,10 +91,10 @@ public:
 
 signals:
     void monitorLine(const QString &line);
-    void queueCountChanged(int count);            // "CmdQueue: " + count
-    void queueRunningShown(bool running);         // every tick: "Stop" when running, "Start" otherwise
-    void connectedChanged(bool connected);        // the connection LED (AppConnected)
-    void queueCleared();                          // "Clear Queue" ran: autorefresh off, archive Cancel off
+    void queueCountChanged(int count); // "CmdQueue: " + count
+    void queueRunningShown(bool running); // every tick: "Stop" when running, "Start" otherwise
+    void connectedChanged(bool connected); // the connection LED (AppConnected)
+    void queueCleared(); // "Clear Queue" ran: autorefresh off, archive Cancel off
     void messageRequested(const QString &text, int kind); // operator errors found by the link itself
     // 1 measurements, 2 events, 3 settings: the end of the kind's archive read, or its skip entry
     // starting (plShapeProgress1..3 to their maximum).
@@ -119,8 +120,8 @@ private:
     QString m_devicePassword;
     LineDecoder m_decoder;
     QByteArray ReplyLine;
-    ConnectionBox m_openedBox;      // the box of the session being opened, for "Connected to "
-    QString m_secret;               // the value of the "set_pswd"/"set_community" entry in flight
+    ConnectionBox m_openedBox; // the box of the session being opened, for "Connected to "
+    QString m_secret; // the value of the "set_pswd"/"set_community" entry in flight
     std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
     QTimer m_timer3;
     QTimer m_timer4;

@@ -93,10 +93,10 @@ struct TDataRec
 {
     TDateTime Time = 0;
     OneBasedArray<qint32, 8> SlotCurrent; // 0.01 A
-    qint32 PDUCurrent = 0;                // sum of the slot currents, 0.01 A; not on the line
-    qint32 Voltage = 0;                   // V
-    qint32 Temperature = 0;               // 0.1 degC
-    qint32 Humidity = 0;                  // 0.1 %
+    qint32 PDUCurrent = 0; // sum of the slot currents, 0.01 A; not on the line
+    qint32 Voltage = 0; // V
+    qint32 Temperature = 0; // 0.1 degC
+    qint32 Humidity = 0; // 0.1 %
     quint8 Aux1 = 0;
     quint8 Aux2 = 0;
 
@@ -108,12 +108,12 @@ struct TEventsRec
 {
     TDateTime Time = 0;
     OneBasedArray<qint32, 8> kWh; // energy counter per slot
-    quint8 SlotState = 0;         // bit s-1: slot s on
+    quint8 SlotState = 0; // bit s-1: slot s on
     // Bit 0 PDU current, 1 voltage, 2 temperature, 3 humidity; bit 7 of LowAlarms: T/H sensor fault.
     quint8 HighAlarms = 0;
     quint8 LowAlarms = 0;
     quint8 SlotHighAlarms = 0; // bit s-1: slot s above its maximum current
-    quint8 SlotLowAlarms = 0;  // bit s-1: slot s below its minimum current
+    quint8 SlotLowAlarms = 0; // bit s-1: slot s below its minimum current
     OneBasedArray<qint32, 6> Inter;
 
     bool operator==(const TEventsRec &) const = default;
@@ -123,31 +123,31 @@ struct TEventsRec
 struct TSettRec
 {
     TDateTime Time = 0;
-    quint8 SlotOnOff = 0;                  // bit s-1: slot s switched on
-    OneBasedArray<qint32, 8> SoftStart;    // s
-    OneBasedArray<qint32, 8> MasterSlave;  // 0 slave, 1 no function, >= 2 master threshold in 0.01 A
-    OneBasedArray<qint32, 8> ThermMin;     // 0.1 degC, 0 none
-    OneBasedArray<qint32, 8> ThermMax;     // 0.1 degC, 0 none
-    OneBasedArray<qint32, 8> HumMin;       // 0.1 %, 0 none
-    OneBasedArray<qint32, 8> HumMax;       // 0.1 %, 0 none
-    OneBasedArray<qint32, 8> CurMin;       // 0.01 A
-    OneBasedArray<qint32, 8> CurMax;       // 0.01 A
-    qint32 PDUCurMin = 0;                  // 0.01 A
-    qint32 PDUCurMax = 0;                  // 0.01 A
-    qint32 PDUVoltMin = 0;                 // V
-    qint32 PDUVoltMax = 0;                 // V
-    qint32 PDUTempMin = 0;                 // 0.1 degC
-    qint32 PDUTempMax = 0;                 // 0.1 degC
-    qint32 PDUHumMin = 0;                  // 0.1 %
-    qint32 PDUHumMax = 0;                  // 0.1 %
+    quint8 SlotOnOff = 0; // bit s-1: slot s switched on
+    OneBasedArray<qint32, 8> SoftStart; // s
+    OneBasedArray<qint32, 8> MasterSlave; // 0 slave, 1 no function, >= 2 master threshold in 0.01 A
+    OneBasedArray<qint32, 8> ThermMin; // 0.1 degC, 0 none
+    OneBasedArray<qint32, 8> ThermMax; // 0.1 degC, 0 none
+    OneBasedArray<qint32, 8> HumMin; // 0.1 %, 0 none
+    OneBasedArray<qint32, 8> HumMax; // 0.1 %, 0 none
+    OneBasedArray<qint32, 8> CurMin; // 0.01 A
+    OneBasedArray<qint32, 8> CurMax; // 0.01 A
+    qint32 PDUCurMin = 0; // 0.01 A
+    qint32 PDUCurMax = 0; // 0.01 A
+    qint32 PDUVoltMin = 0; // V
+    qint32 PDUVoltMax = 0; // V
+    qint32 PDUTempMin = 0; // 0.1 degC
+    qint32 PDUTempMax = 0; // 0.1 degC
+    qint32 PDUHumMin = 0; // 0.1 %
+    qint32 PDUHumMax = 0; // 0.1 %
     OneBasedArray<quint8, 8> OffC;
     quint8 OffV = 0;
-    bool PDUUnits = false;                 // true "VoltAmper", false "Amper"
-    qint32 DeltaHumidity = 0;              // 0.1 %
-    qint32 DeltaTemperature = 0;           // 0.1 degC
-    qint32 DeltaMasterSlave = 0;           // s
+    bool PDUUnits = false; // true "VoltAmper", false "Amper"
+    qint32 DeltaHumidity = 0; // 0.1 %
+    qint32 DeltaTemperature = 0; // 0.1 degC
+    qint32 DeltaMasterSlave = 0; // s
     qint32 Firmware = 0;
-    quint8 LCDShow = 0;                    // bit s-1: slot s shown on the device's display
+    quint8 LCDShow = 0; // bit s-1: slot s shown on the device's display
     OneBasedArray<ShortString<8>, 8> SlotName;
     ShortString<8> PDUName;
     ShortString<24> LCDMessage;
@@ -167,8 +167,8 @@ struct TConfRec
     ShortString<17> MAC;
     bool DHCP = false;
     bool SNTP = false;
-    qint32 Cleanup = 0;   // days
-    QString TimeZone;     // as the device writes it
+    qint32 Cleanup = 0; // days
+    QString TimeZone; // as the device writes it
     bool SNMP = false;
     bool SNMPAll = false; // traps: all (true) or alerts only (false)
     OneBasedArray<TNetAdr, 6> SNMPManager;

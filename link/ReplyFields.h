@@ -55,10 +55,7 @@ public:
     // Four hexadecimal digits at pos: 0..65535.
     quint32 hex4(qsizetype pos) const { return hex(at(pos), at(pos + 1), at(pos + 2), at(pos + 3)); }
     // Four digits c0 c1 c2 c3 carrying a 16-bit value low byte first: read as c2 c3 c0 c1.
-    quint32 hex4Swapped(qsizetype pos) const
-    {
-        return hex(at(pos + 2), at(pos + 3), at(pos), at(pos + 1));
-    }
+    quint32 hex4Swapped(qsizetype pos) const { return hex(at(pos + 2), at(pos + 3), at(pos), at(pos + 1)); }
     // Two hexadecimal digits at pos: 0..255.
     quint32 hex2(qsizetype pos) const
     {

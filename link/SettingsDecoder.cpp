@@ -9,9 +9,9 @@ namespace {
 // The settings line, 536 characters, in line order. Per-slot minimum and maximum alternate slot by
 // slot (8 characters per slot), each block followed by the PDU-wide minimum and maximum.
 constexpr qsizetype SlotOnOff = 12;
-constexpr qsizetype SoftStart = 14;   // 4 per slot
+constexpr qsizetype SoftStart = 14; // 4 per slot
 constexpr qsizetype MasterSlave = 46; // 4 per slot
-constexpr qsizetype ThermMin = 78;    // 8 per slot, ThermMax 4 after
+constexpr qsizetype ThermMin = 78; // 8 per slot, ThermMax 4 after
 constexpr qsizetype PDUTempMin = 142;
 constexpr qsizetype PDUTempMax = 146;
 constexpr qsizetype HumMin = 150; // 8 per slot, HumMax 4 after
@@ -28,7 +28,7 @@ constexpr qsizetype DeltaHumidity = 310;
 constexpr qsizetype DeltaMasterSlave = 314;
 constexpr qsizetype LCDShow = 318;
 constexpr qsizetype SlotName = 320; // 8 characters of 2 digits per slot
-constexpr qsizetype PDUName = 448;  // 8 characters
+constexpr qsizetype PDUName = 448; // 8 characters
 constexpr qsizetype LCDMessage = 464; // 24 characters
 constexpr qsizetype Var1 = 512;
 constexpr qsizetype Var2 = 514;

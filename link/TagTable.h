@@ -5,11 +5,11 @@
 // The command tags: every entry the queue knows, the command text that goes with it and what becomes of
 // the reply. Tags are compared exactly (case-sensitive).
 enum class TagKind {
-    Read,        // reply lines shown and decoded
+    Read, // reply lines shown and decoded
     ArchiveRead, // reply lines decoded, not shown; its ">" fills the kind's progress bar
-    Write,       // reply lines shown, not decoded
-    Pause,       // "delay": nothing sent, received data dropped
-    Skip,        // "skip_archive_*": nothing sent, received data dropped
+    Write, // reply lines shown, not decoded
+    Pause, // "delay": nothing sent, received data dropped
+    Skip, // "skip_archive_*": nothing sent, received data dropped
 };
 
 struct TagEntry

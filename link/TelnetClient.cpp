@@ -11,10 +11,10 @@ namespace {
 // Options we take part in; libtelnet refuses every other one. The device may echo and suppress go-ahead;
 // we announce the terminal type (answered "dumb") and suppress go-ahead, and never echo ourselves.
 const telnet_telopt_t Options[] = {
-    {TELNET_TELOPT_TTYPE, TELNET_WILL, TELNET_DONT},
-    {TELNET_TELOPT_ECHO, TELNET_WONT, TELNET_DO},
-    {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
-    {-1, 0, 0},
+        {TELNET_TELOPT_TTYPE, TELNET_WILL, TELNET_DONT},
+        {TELNET_TELOPT_ECHO, TELNET_WONT, TELNET_DO},
+        {TELNET_TELOPT_SGA, TELNET_WILL, TELNET_DO},
+        {-1, 0, 0},
 };
 
 constexpr unsigned char Iac = 255;
@@ -35,19 +35,20 @@ struct SocketErrorText
 };
 
 const SocketErrorText SocketErrors[] = {
-    {QAbstractSocket::ConnectionRefusedError, 10061, "Connection refused."},
-    {QAbstractSocket::HostNotFoundError, 11001, "Host not found."},
-    {QAbstractSocket::NetworkError, 10051, "Network is unreachable."},
-    {QAbstractSocket::SocketAccessError, 10013, "Permission denied."},
-    {QAbstractSocket::SocketResourceError, 10055, "No buffer space available."},
-    {QAbstractSocket::SocketAddressNotAvailableError, 10049, "Cannot assign requested address."},
+        {QAbstractSocket::ConnectionRefusedError, 10061, "Connection refused."},
+        {QAbstractSocket::HostNotFoundError, 11001, "Host not found."},
+        {QAbstractSocket::NetworkError, 10051, "Network is unreachable."},
+        {QAbstractSocket::SocketAccessError, 10013, "Permission denied."},
+        {QAbstractSocket::SocketResourceError, 10055, "No buffer space available."},
+        {QAbstractSocket::SocketAddressNotAvailableError, 10049, "Cannot assign requested address."},
 };
 
 [[noreturn]] void throwConnectFailure(QAbstractSocket::SocketError error, const QString &detail)
 {
     for (const SocketErrorText &known : SocketErrors) {
         if (known.error == error)
-            throw EIdSocketError(QStringLiteral("Socket Error # %1 %2").arg(known.code).arg(QLatin1String(known.text)));
+            throw EIdSocketError(
+                    QStringLiteral("Socket Error # %1 %2").arg(known.code).arg(QLatin1String(known.text)));
     }
     switch (error) {
     case QAbstractSocket::SocketTimeoutError:

@@ -11,8 +11,8 @@ union telnet_event_t;
 
 // The echo negotiation commands a device sends, as the session reports them.
 enum class TelnetCommand {
-    Echo,        // the device asks us to echo (IAC DO ECHO)
-    LocalEcho,   // the device stops echoing: echo locally (IAC WONT ECHO)
+    Echo, // the device asks us to echo (IAC DO ECHO)
+    LocalEcho, // the device stops echoing: echo locally (IAC WONT ECHO)
     NoLocalEcho, // the device echoes what it receives (IAC WILL ECHO)
 };
 
@@ -78,7 +78,7 @@ private:
     {
         enum Kind { Connected, Disconnected, Status, Command, Data } kind;
         QByteArray data; // Data: the chunk; Status: the text (UTF-8)
-        int value = 0;   // Disconnected: by peer; Command: the TelnetCommand
+        int value = 0; // Disconnected: by peer; Command: the TelnetCommand
     };
     void post(Event event);
     void postStatus(const QString &text);
@@ -94,10 +94,10 @@ private:
     quint16 m_port = 23;
     int m_connectTimeoutMs = 10000;
     QByteArray m_terminalType = "dumb";
-    QByteArray m_received;       // data bytes of the socket read being decoded
-    bool m_seenCommand = false;  // the device has sent a Telnet command sequence on this connection
-    bool m_sessionOpen = false;  // connected() was reported and disconnected() not yet
-    bool m_discarding = false;   // the input buffer is being cleared
+    QByteArray m_received; // data bytes of the socket read being decoded
+    bool m_seenCommand = false; // the device has sent a Telnet command sequence on this connection
+    bool m_sessionOpen = false; // connected() was reported and disconnected() not yet
+    bool m_discarding = false; // the input buffer is being cleared
     bool m_writeFailed = false;
     // Scanner of IAC sequences in the raw stream, for the echo reports and the CR rule.
     enum class Scan { Data, Iac, Option, Sub, SubIac } m_scan = Scan::Data;

@@ -14,7 +14,7 @@ QList<std::int32_t> ids(const TAddrBookList &book)
     return result;
 }
 
-TEST(AddrBookList, StartsWithTheRootGroup)
+TEST(BookAddrBookList, StartsWithTheRootGroup)
 {
     TAddrBookList book;
     const TAddrBookRec &root = book.root();
@@ -29,7 +29,7 @@ TEST(AddrBookList, StartsWithTheRootGroup)
 
 // New records take the tail's Id + 1 (not the largest Id), so after a delete of the tail an Id comes
 // again, as the book has always numbered them.
-TEST(AddrBookList, AppendRemoveAndChildren)
+TEST(BookAddrBookList, AppendRemoveAndChildren)
 {
     TAddrBookList book;
     TAddrBookRec &group = book.appendChild(book.root());
@@ -56,7 +56,7 @@ TEST(AddrBookList, AppendRemoveAndChildren)
     EXPECT_EQ(book.size(), 3);
 }
 
-TEST(AddrBookList, MoveLeavesAValidBook)
+TEST(BookAddrBookList, MoveLeavesAValidBook)
 {
     TAddrBookList book;
     book.appendChild(book.root()).setName("one");
@@ -72,7 +72,7 @@ TEST(AddrBookList, MoveLeavesAValidBook)
 }
 
 // A long list is released one record at a time, not by a recursion as deep as the list.
-TEST(AddrBookList, LongListIsReleased)
+TEST(BookAddrBookList, LongListIsReleased)
 {
     auto book = std::make_unique<TAddrBookList>();
     for (int i = 0; i < 300000; ++i)
@@ -88,12 +88,12 @@ struct FieldCase
     int width;
 };
 
-class FieldWidths : public ::testing::TestWithParam<FieldCase>
+class BookFieldWidths : public ::testing::TestWithParam<FieldCase>
 {
 };
 
 // A longer text is cut to its field's width when stored; characters outside the 8-bit set become "?".
-TEST_P(FieldWidths, CutOnStore)
+TEST_P(BookFieldWidths, CutOnStore)
 {
     TAddrBookRec record;
     const QString text = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789ABCDEFGHIJ");
@@ -103,7 +103,7 @@ TEST_P(FieldWidths, CutOnStore)
     EXPECT_EQ(record.*GetParam().field, QString::fromUtf8("?\xc3\xa9").left(GetParam().width));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, FieldWidths,
+INSTANTIATE_TEST_SUITE_P(BookFields, BookFieldWidths,
                          ::testing::Values(FieldCase {&TAddrBookRec::setName, &TAddrBookRec::Name, 15},
                                            FieldCase {&TAddrBookRec::setKind, &TAddrBookRec::Kind, 1},
                                            FieldCase {&TAddrBookRec::setAddress, &TAddrBookRec::Address, 35},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldWidths,
                                                       15}));
 
 // Groups before devices, names without regard to letter case.
-TEST(CompareBookNodes, GroupsFirstThenNamesIgnoringCase)
+TEST(BookCompareNodes, GroupsFirstThenNamesIgnoringCase)
 {
     EXPECT_LT(CompareBookNodes("D", "zeta", "F", "alpha"), 0);
     EXPECT_GT(CompareBookNodes("F", "alpha", "D", "zeta"), 0);

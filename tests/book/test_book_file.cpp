@@ -116,11 +116,11 @@ TEST(BookStream, NewDeviceRecordIs29Bytes)
                             "06 00 00"));
 }
 
-class PortBytes : public ::testing::TestWithParam<std::pair<std::int32_t, const char *>>
+class BookPortBytes : public ::testing::TestWithParam<std::pair<std::int32_t, const char *>>
 {
 };
 
-TEST_P(PortBytes, StoredInTheSmallestInteger)
+TEST_P(BookPortBytes, StoredInTheSmallestInteger)
 {
     TAddrBookList book;
     book.appendChild(book.root()).Port = GetParam().first;
@@ -129,7 +129,7 @@ TEST_P(PortBytes, StoredInTheSmallestInteger)
               hex("01 0202 0201 0600 0600 0600") + hex(GetParam().second) + hex("0600 0600 00"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ports, PortBytes,
+INSTANTIATE_TEST_SUITE_P(BookPorts, BookPortBytes,
                          ::testing::Values(std::pair {23, "02 17"}, std::pair {8080, "03 90 1F"},
                                            std::pair {50000, "04 50 C3 00 00"}));
 
@@ -198,13 +198,13 @@ TEST_F(BookFileTest, HandBuiltBookWithOtherKindsLoads)
     EXPECT_EQ(got[2], (Fields {3, 2, "dev", "F", "", 8080, "", ""}));
 }
 
-class WrongMarker : public BookFileTest, public ::testing::WithParamInterface<const char *>
+class BookWrongMarker : public BookFileTest, public ::testing::WithParamInterface<const char *>
 {
 };
 
 // A wrong password shows only as a marker that does not match; so does a marker one letter or one
 // letter's case away. The file is left alone and the result is the root alone.
-TEST_P(WrongMarker, CountsAsAWrongPassword)
+TEST_P(BookWrongMarker, CountsAsAWrongPassword)
 {
     const QByteArray bytes = GetParam() == std::string("wrong_password")
             ? BookEncipher(SerializeBook(sampleBook()), "right")
@@ -219,7 +219,7 @@ TEST_P(WrongMarker, CountsAsAWrongPassword)
     EXPECT_EQ(readFile("book.dat"), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Markers, WrongMarker,
+INSTANTIATE_TEST_SUITE_P(BookMarkers, BookWrongMarker,
                          ::testing::Values("wrong_password", "keltasupervisoraddressbookversioN",
                                            "keltasupervisoraddressbookversiom",
                                            "keltasupervisoraddressbookversio"));
@@ -246,11 +246,11 @@ struct Damage
     const char *message;
 };
 
-class DamagedFile : public BookFileTest, public ::testing::WithParamInterface<Damage>
+class BookDamagedFile : public BookFileTest, public ::testing::WithParamInterface<Damage>
 {
 };
 
-TEST_P(DamagedFile, RaisesTheReaderError)
+TEST_P(BookDamagedFile, RaisesTheReaderError)
 {
     writeFile("book.dat", BookEncipher(GetParam().apply(SerializeBook(sampleBook())), "pw"));
     QString password = "pw";
@@ -265,7 +265,7 @@ TEST_P(DamagedFile, RaisesTheReaderError)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Damages, DamagedFile,
+        BookDamages, BookDamagedFile,
         ::testing::Values(Damage {"extra_list_begin", [](const QByteArray &p) { return p + hex("01"); },
                                   "Stream read error"},
                           Damage {"extra_byte_05", [](const QByteArray &p) { return p + hex("05"); },

@@ -65,13 +65,13 @@ TEST_F(BookFlows, ImportReplacesTheBookAndStoresItUnderTheSessionPassword)
 
 enum class ImportFailure { EmptyName, Missing, WrongPassword, Damaged };
 
-class FailedImport : public BookFlows, public ::testing::WithParamInterface<ImportFailure>
+class BookFailedImport : public BookFlows, public ::testing::WithParamInterface<ImportFailure>
 {
 };
 
 // A failed import leaves the book in memory and config.dat as they were, whatever the failure; the
 // messages and errors stay those of the load.
-TEST_P(FailedImport, LeavesTheBookAndConfigDatAsTheyWere)
+TEST_P(BookFailedImport, LeavesTheBookAndConfigDatAsTheyWere)
 {
     SaveTree(bookOf({"x", "y"}), "file-pw", "export.dat");
     const QByteArray damaged = BookEncipher(SerializeBook(bookOf({"x", "y"})) + hex("01"), "file-pw");
@@ -113,7 +113,7 @@ TEST_P(FailedImport, LeavesTheBookAndConfigDatAsTheyWere)
     EXPECT_EQ(readFile("config.dat"), configBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, FailedImport,
+INSTANTIATE_TEST_SUITE_P(BookFailures, BookFailedImport,
                          ::testing::Values(ImportFailure::EmptyName, ImportFailure::Missing,
                                            ImportFailure::WrongPassword, ImportFailure::Damaged));
 
@@ -150,11 +150,11 @@ struct ExportCase
     const char *message;
 };
 
-class ExportChecks : public BookFlows, public ::testing::WithParamInterface<ExportCase>
+class BookExportChecks : public BookFlows, public ::testing::WithParamInterface<ExportCase>
 {
 };
 
-TEST_P(ExportChecks, FirstFailingCheckIsShownAndNothingIsWritten)
+TEST_P(BookExportChecks, FirstFailingCheckIsShownAndNothingIsWritten)
 {
     const ExportCase &c = GetParam();
     EXPECT_FALSE(ExportBook(bookOf({"a"}), c.fileName, c.password, c.filePassword, c.confirmation, session,
@@ -164,7 +164,7 @@ TEST_P(ExportChecks, FirstFailingCheckIsShownAndNothingIsWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Order, ExportChecks,
+        BookOrder, BookExportChecks,
         ::testing::Values(
                 ExportCase {"no_file", "", "", "", "x", "Set path with filename !"},
                 ExportCase {"mismatch_before_empty_password", "out.dat", "", "a", "b",
@@ -206,11 +206,11 @@ struct ChangeCase
     const char *message;
 };
 
-class PasswordChangeRefused : public BookFlows, public ::testing::WithParamInterface<ChangeCase>
+class BookPasswordChangeRefused : public BookFlows, public ::testing::WithParamInterface<ChangeCase>
 {
 };
 
-TEST_P(PasswordChangeRefused, LeavesConfigDatAlone)
+TEST_P(BookPasswordChangeRefused, LeavesConfigDatAlone)
 {
     const ChangeCase &c = GetParam();
     EXPECT_FALSE(ChangeBookPassword("config.dat", c.oldPassword, c.newPassword, c.confirmation, log.sink()));
@@ -219,7 +219,7 @@ TEST_P(PasswordChangeRefused, LeavesConfigDatAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Cases, PasswordChangeRefused,
+        BookCases, BookPasswordChangeRefused,
         ::testing::Values(ChangeCase {"mismatch", "session-pw", "a", "b", "Password mismatch."},
                           ChangeCase {"empty", "session-pw", "", "", "Password can not be empty."},
                           ChangeCase {"wrong_old", "Session-pw", "a", "a", "Password not correct !"}),

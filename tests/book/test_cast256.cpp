@@ -13,12 +13,12 @@ struct BlockVector
     const char *cipherText; // of the zero block
 };
 
-class Cast256Vectors : public ::testing::TestWithParam<BlockVector>
+class BookCast256Vectors : public ::testing::TestWithParam<BlockVector>
 {
 };
 
 // RFC 2612, appendix B.
-TEST_P(Cast256Vectors, EnciphersAndDeciphersAsPublished)
+TEST_P(BookCast256Vectors, EnciphersAndDeciphersAsPublished)
 {
     const QByteArray key = hex(GetParam().key);
     TDCP_cast256 cipher;
@@ -31,7 +31,7 @@ TEST_P(Cast256Vectors, EnciphersAndDeciphersAsPublished)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Rfc2612, Cast256Vectors,
+        BookRfc2612, BookCast256Vectors,
         ::testing::Values(BlockVector {"key128", "2342bb9efa38542c0af75647f29f615d",
                                        "c842a08972b43d20836c91d1b7530f6b"},
                           BlockVector {"key192", "2342bb9efa38542cbed0ac83940ac298bac77a7717942863",
@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every key length from 32 to 256 bits: shorter keys are zero-padded to 256 bits, so Crypto++ (which
 // takes 128 bits and up) gets the same key padded to at least 16 bytes.
-TEST(Cast256, MatchesCryptoppOnRandomKeysAndBlocks)
+TEST(BookCast256, MatchesCryptoppOnRandomKeysAndBlocks)
 {
     QRandomGenerator random(2612);
     for (int round = 0; round < 400; ++round) {
@@ -75,7 +75,7 @@ TEST(Cast256, MatchesCryptoppOnRandomKeysAndBlocks)
     }
 }
 
-TEST(Cast256, ShortKeyIsTheSameKeyPaddedWithZeros)
+TEST(BookCast256, ShortKeyIsTheSameKeyPaddedWithZeros)
 {
     const QByteArray key = hex("0123456789abcdef0123456789abcdef01234567"); // 160 bits, as the book uses
     const QByteArray padded = key + QByteArray(12, 0);
@@ -88,7 +88,7 @@ TEST(Cast256, ShortKeyIsTheSameKeyPaddedWithZeros)
     EXPECT_EQ(a, b);
 }
 
-TEST(Cast256, ClassOperationsAndSelfTest)
+TEST(BookCast256, ClassOperationsAndSelfTest)
 {
     TDCP_cast256 cipher;
     EXPECT_EQ(cipher.Id(), 15);
@@ -112,7 +112,7 @@ void expectNotInitialized(const std::function<void()> &operation)
 }
 
 // Block, chain and mode operations refuse an unkeyed cipher, before keying and after WipeKey.
-TEST(Cast256, OperationsOnAnUnkeyedCipherFail)
+TEST(BookCast256, OperationsOnAnUnkeyedCipherFail)
 {
     std::uint8_t block[16] = {};
     TDCP_cast256 cipher;
@@ -131,11 +131,11 @@ TEST(Cast256, OperationsOnAnUnkeyedCipherFail)
     all();
 }
 
-class InvalidKeySize : public ::testing::TestWithParam<std::uint32_t>
+class BookInvalidKeySize : public ::testing::TestWithParam<std::uint32_t>
 {
 };
 
-TEST_P(InvalidKeySize, IsRefused)
+TEST_P(BookInvalidKeySize, IsRefused)
 {
     const std::uint8_t key[64] = {};
     TDCP_cast256 cipher;
@@ -150,6 +150,6 @@ TEST_P(InvalidKeySize, IsRefused)
     EXPECT_FALSE(cipher.Initialized());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, InvalidKeySize, ::testing::Values(0u, 6u, 130u, 257u, 260u, 512u));
+INSTANTIATE_TEST_SUITE_P(BookSizes, BookInvalidKeySize, ::testing::Values(0u, 6u, 130u, 257u, 260u, 512u));
 
 } // namespace

@@ -13,17 +13,17 @@ struct DigestVector
     const char *digest;
 };
 
-class Sha1Vectors : public ::testing::TestWithParam<DigestVector>
+class BookSha1Vectors : public ::testing::TestWithParam<DigestVector>
 {
 };
 
-TEST_P(Sha1Vectors, PublishedDigest)
+TEST_P(BookSha1Vectors, PublishedDigest)
 {
     EXPECT_EQ(TDCP_sha1::digest(GetParam().message), hex(GetParam().digest));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Fips180, Sha1Vectors,
+        BookFips180, BookSha1Vectors,
         ::testing::Values(
                 DigestVector {"empty", QByteArray(), "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
                 DigestVector {"abc", QByteArray("abc"), "a9993e364706816aba3e25717850c26c9cd0d89d"},
@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "34aa973cd4c4daa4f61eeb2bdbad27316534016f"}),
         [](const auto &info) { return std::string(info.param.name); });
 
-// Lengths around every padding boundary and messages fed in random pieces give Crypto++'s digest.
-TEST(Sha1, MatchesCryptoppOnRandomMessages)
+// Lengths around every padding boundary and messages fed in random chunks give Crypto++'s digest.
+TEST(BookSha1, MatchesCryptoppOnRandomMessages)
 {
     QRandomGenerator random(1801);
     for (int round = 0; round < 600; ++round) {
@@ -47,9 +47,9 @@ TEST(Sha1, MatchesCryptoppOnRandomMessages)
         hash.StartDigest();
         qsizetype at = 0;
         while (at < length) {
-            const qsizetype piece = std::min<qsizetype>(length - at, random.bounded(1, 150));
-            hash.HashBytes(message.constData() + at, std::uint32_t(piece));
-            at += piece;
+            const qsizetype chunk = std::min<qsizetype>(length - at, random.bounded(1, 150));
+            hash.HashBytes(message.constData() + at, std::uint32_t(chunk));
+            at += chunk;
         }
         QByteArray ours(20, 0);
         hash.FinishDigest(ours.data());
@@ -62,7 +62,7 @@ TEST(Sha1, MatchesCryptoppOnRandomMessages)
     }
 }
 
-TEST(Sha1, ClassOperationsAndSelfTest)
+TEST(BookSha1, ClassOperationsAndSelfTest)
 {
     TDCP_sha1 hash;
     EXPECT_EQ(hash.Id(), 2);
@@ -78,7 +78,7 @@ TEST(Sha1, ClassOperationsAndSelfTest)
 }
 
 // A digest is started by StartDigest and wiped by FinishDigest; using it outside that span fails.
-TEST(Sha1, DigestOperationsNeedAStartedHash)
+TEST(BookSha1, DigestOperationsNeedAStartedHash)
 {
     std::uint8_t out[20];
     TDCP_sha1 hash;

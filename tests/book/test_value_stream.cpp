@@ -16,12 +16,12 @@ struct IntegerCase
     const char *bytes;
 };
 
-class IntegerKinds : public ::testing::TestWithParam<IntegerCase>
+class BookIntegerKinds : public ::testing::TestWithParam<IntegerCase>
 {
 };
 
 // The writer takes the smallest kind that holds the value; the reader sign-extends it back.
-TEST_P(IntegerKinds, WrittenInTheSmallestKindAndReadBack)
+TEST_P(BookIntegerKinds, WrittenInTheSmallestKindAndReadBack)
 {
     QByteArray out;
     ValueWriter(out).WriteInteger(GetParam().value);
@@ -32,7 +32,7 @@ TEST_P(IntegerKinds, WrittenInTheSmallestKindAndReadBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-        Values, IntegerKinds,
+        BookValues, BookIntegerKinds,
         ::testing::Values(IntegerCase {0, "0200"}, IntegerCase {23, "0217"}, IntegerCase {127, "027f"},
                           IntegerCase {-1, "02ff"}, IntegerCase {-128, "0280"}, IntegerCase {128, "038000"},
                           IntegerCase {-129, "037fff"}, IntegerCase {8080, "03901f"},
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                           IntegerCase {std::numeric_limits<std::int32_t>::max(), "04ffffff7f"},
                           IntegerCase {std::numeric_limits<std::int32_t>::min(), "0400000080"}));
 
-TEST(ValueWriter, TextsBelow256BytesAreShortTexts)
+TEST(BookValueWriter, TextsBelow256BytesAreShortTexts)
 {
     for (qsizetype length : {0, 1, 255, 256, 70000}) {
         const QByteArray text(length, 'x');
@@ -58,7 +58,7 @@ TEST(ValueWriter, TextsBelow256BytesAreShortTexts)
     }
 }
 
-TEST(ValueWriter, ListMarks)
+TEST(BookValueWriter, ListMarks)
 {
     QByteArray out;
     ValueWriter writer(out);
@@ -74,13 +74,13 @@ struct TextCase
     QByteArray text;
 };
 
-class TextKinds : public ::testing::TestWithParam<TextCase>
+class BookTextKinds : public ::testing::TestWithParam<TextCase>
 {
 };
 
 // Every text kind the reader accepts, the 16-bit and UTF-8 ones converted to the book's 8-bit text
 // (ISO 8859-1; other characters read as "?").
-TEST_P(TextKinds, AreRead)
+TEST_P(BookTextKinds, AreRead)
 {
     const QByteArray data = hex(GetParam().bytes);
     ValueReader reader(data);
@@ -88,7 +88,7 @@ TEST_P(TextKinds, AreRead)
     EXPECT_TRUE(reader.AtEnd());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, TextKinds,
+INSTANTIATE_TEST_SUITE_P(BookKinds, BookTextKinds,
                          ::testing::Values(TextCase {"short", "0603616263", "abc"},
                                            TextCase {"short_empty", "0600", ""},
                                            TextCase {"long", "0c03000000616263", "abc"},
@@ -110,13 +110,13 @@ struct BadCase
     const char *message;
 };
 
-class BadValues : public ::testing::TestWithParam<BadCase>
+class BookBadValues : public ::testing::TestWithParam<BadCase>
 {
 };
 
 // A kind byte not accepted where it stands, and data that runs out, are the two reader errors. Lengths
 // beyond the data never allocate: they run out first.
-TEST_P(BadValues, RaiseReadErrors)
+TEST_P(BookBadValues, RaiseReadErrors)
 {
     const QByteArray data = hex(GetParam().bytes);
     ValueReader reader(data);
@@ -145,7 +145,7 @@ TEST_P(BadValues, RaiseReadErrors)
 constexpr const char *Invalid = "Invalid value for property";
 constexpr const char *RunsOut = "Stream read error";
 
-INSTANTIATE_TEST_SUITE_P(Cases, BadValues,
+INSTANTIATE_TEST_SUITE_P(BookCases, BookBadValues,
                          ::testing::Values(BadCase {"begin_is_end", "00", Read::ListBegin, Invalid},
                                            BadCase {"begin_is_text", "0600", Read::ListBegin, Invalid},
                                            BadCase {"begin_missing", "", Read::ListBegin, RunsOut},

@@ -23,7 +23,7 @@ TEST_F(Session, LogsInAnswersTerminalTypeAndRunsAnEntry)
     link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
     ASSERT_TRUE(waitForMonitor(endOf("get_data")));
 
-    EXPECT_EQ(device.loginAnswers, (QList<QString>{device.login, device.password}));
+    EXPECT_EQ(device.loginAnswers, (QList<QString> {device.login, device.password}));
     EXPECT_EQ(device.terminalType, QByteArray("dumb"));
     EXPECT_EQ(device.commands.value(0), QStringLiteral("get --type mea"));
 
@@ -52,8 +52,9 @@ TEST_F(Session, ConnectionEventsCarryTheTimePrefix)
 {
     link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
     ASSERT_TRUE(waitForMonitor(QStringLiteral("Disconnected!")));
-    const QRegularExpression timed(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:(Connected to |Connection authenticated!|"
-                                                  "Disconnected!|Status: )"));
+    const QRegularExpression timed(
+            QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:(Connected to |Connection authenticated!|"
+                           "Disconnected!|Status: )"));
     int timedLines = 0;
     for (const QString &line : probe.monitor)
         timedLines += timed.match(line).hasMatch() ? 1 : 0;
@@ -84,8 +85,8 @@ TEST_F(Session, LineEndIsCrLfWithADeviceThatNeverNegotiates)
 TEST_F(Session, EveryEchoCommandIsReported)
 {
     const char iac = char(255);
-    device.negotiation = QByteArray{} + iac + char(251) + char(1) + iac + char(252) + char(1) + iac + char(253)
-            + char(1);
+    device.negotiation =
+            QByteArray {} + iac + char(251) + char(1) + iac + char(252) + char(1) + iac + char(253) + char(1);
     link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
     ASSERT_TRUE(waitForMonitor(endOf("get_pdu_date")));
     const qsizetype noLocal = probe.monitor.indexOf(QStringLiteral("NoLocalEcho"));
@@ -104,7 +105,8 @@ TEST_F(Session, SentBytesAreIacEscaped)
     link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
     ASSERT_TRUE(waitForMonitor(endOf("get_pdu_date")));
     EXPECT_EQ(device.loginAnswers.value(1), device.password);
-    EXPECT_TRUE(device.rawReceived.contains(QByteArray("se\xFF\xFF" "cret")));
+    EXPECT_TRUE(device.rawReceived.contains(QByteArray("se\xFF\xFF"
+                                                       "cret")));
 }
 
 TEST_F(Session, InvalidClearsTheQueueAndCloses)
@@ -203,27 +205,40 @@ TEST_F(Session, ConnectionClosedByTheDeviceStopsProcessing)
     link.BitBtn10Click(); // "Start"
     EXPECT_TRUE(link.QueueRunning);
     ASSERT_TRUE(waitForEmptyQueue());
-    EXPECT_EQ(device.commands.mid(0, 4), (QList<QString>{QStringLiteral("get --type mea"),
-                                                 QStringLiteral("get --type evt"), QStringLiteral("get --type set"),
-                                                 QStringLiteral("date")}));
+    EXPECT_EQ(device.commands.mid(0, 4),
+              (QList<QString> {QStringLiteral("get --type mea"), QStringLiteral("get --type evt"),
+                               QStringLiteral("get --type set"), QStringLiteral("date")}));
 }
 
+// A listener whose backlog is full and that accepts nothing: the kernel drops further connection
+// requests, so a connect can only time out.
 TEST_F(Session, ConnectTimeOutIsAFailedConnect)
 {
+    QTcpServer stuck;
+    stuck.setListenBacklogSize(0);
+    ASSERT_TRUE(stuck.listen(QHostAddress::LocalHost, 0));
+    stuck.pauseAccepting();
+    std::vector<std::unique_ptr<QTcpSocket>> fillers;
+    for (int i = 0; i < 4; ++i) {
+        fillers.push_back(std::make_unique<QTcpSocket>());
+        fillers.back()->connectToHost(QHostAddress::LocalHost, stuck.serverPort());
+        fillers.back()->waitForConnected(100);
+    }
+
     LinkTiming timing = fastTiming();
     timing.connectTimeoutMs = 300;
     PduLink slow(timing);
     LinkHandler slowHandler(&slow);
-    // An address of a documentation network: nothing answers, so the attempt can only time out.
-    slow.setConnectionBoxSource(
-            [] { return ConnectionBox{QStringLiteral("192.0.2.1"), QStringLiteral("23"), QStringLiteral("a"), QStringLiteral("#")}; });
+    const QString port = QString::number(stuck.serverPort());
+    slow.setConnectionBoxSource([port] {
+        return ConnectionBox {QStringLiteral("127.0.0.1"), port, QStringLiteral("admin"),
+                              QStringLiteral("#")};
+    });
     slow.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
     ASSERT_TRUE(waitUntil([&] { return !slowHandler.reported.isEmpty(); }, 5000));
-    if (slowHandler.reported.first().className == QLatin1String("EIdSocketError"))
-        GTEST_SKIP() << "this host refuses the route at once: " << slowHandler.reported.first().message.toStdString();
     EXPECT_EQ(slowHandler.reported.first().className, QStringLiteral("EIdConnectException"));
-    EXPECT_FALSE(slow.QueueRunning);
-    EXPECT_EQ(slow.CommandInQueue(), 1);
+    EXPECT_FALSE(slow.QueueRunning) << "a failed connect stops processing";
+    EXPECT_EQ(slow.CommandInQueue(), 1) << "and keeps the queue";
 }
 
 struct BoxCase
@@ -242,7 +257,7 @@ TEST_P(ConnectChecks, EmptyBoxClearsTheQueueAndNamesIt)
     box = GetParam().box;
     link.GetData_();
     ASSERT_TRUE(waitUntil([&] { return !probe.messages.isEmpty(); }));
-    EXPECT_EQ(probe.messages, QStringList{QString::fromLatin1(GetParam().message)});
+    EXPECT_EQ(probe.messages, QStringList {QString::fromLatin1(GetParam().message)});
     EXPECT_EQ(link.CommandInQueue(), 0);
     EXPECT_GE(probe.queueCleared, 1);
     EXPECT_EQ(device.connectionCount(), 0);
@@ -251,11 +266,12 @@ TEST_P(ConnectChecks, EmptyBoxClearsTheQueueAndNamesIt)
     EXPECT_EQ(probe.messages.size(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Box, ConnectChecks,
-        ::testing::Values(BoxCase{"Address", {"", "23", "admin", "#"}, "Set IP Address"},
-                BoxCase{"AllEmpty", {"", "", "", ""}, "Set IP Address"},
-                BoxCase{"Password", {"127.0.0.1", "23", "admin", ""}, "Set Password"},
-                BoxCase{"Login", {"127.0.0.1", "23", "", "#"}, "Set Login"}),
+INSTANTIATE_TEST_SUITE_P(
+        Box, ConnectChecks,
+        ::testing::Values(BoxCase {"Address", {"", "23", "admin", "#"}, "Set IP Address"},
+                          BoxCase {"AllEmpty", {"", "", "", ""}, "Set IP Address"},
+                          BoxCase {"Password", {"127.0.0.1", "23", "admin", ""}, "Set Password"},
+                          BoxCase {"Login", {"127.0.0.1", "23", "", "#"}, "Set Login"}),
         [](const auto &info) { return std::string(info.param.name); });
 
 class PortChecks : public LinkFixture, public ::testing::WithParamInterface<const char *>
@@ -276,7 +292,8 @@ TEST_P(PortChecks, PortThatIsNotAUsableNumberEndsTheAttempt)
     EXPECT_EQ(device.connectionCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Port, PortChecks, ::testing::Values("", "abc", "23x", "2 3", "0", "-1", "65536", "99999"));
+INSTANTIATE_TEST_SUITE_P(Port, PortChecks,
+                         ::testing::Values("", "abc", "23x", "2 3", "0", "-1", "65536", "99999"));
 
 TEST_F(Session, PortWithSurroundingBlanksConnects)
 {
@@ -287,7 +304,8 @@ TEST_F(Session, PortWithSurroundingBlanksConnects)
 }
 
 // The secret of a password or community write never reaches the monitor, not even echoed back.
-class Secrets : public LinkFixture, public ::testing::WithParamInterface<std::pair<const char *, const char *>>
+class Secrets : public LinkFixture,
+                public ::testing::WithParamInterface<std::pair<const char *, const char *>>
 {
 };
 
@@ -306,7 +324,7 @@ TEST_P(Secrets, SecretIsLeftOutOfTheMonitor)
 }
 
 INSTANTIATE_TEST_SUITE_P(Write, Secrets,
-        ::testing::Values(std::pair{"set_pswd", "configuration password "},
-                std::pair{"set_community", "configuration community "}));
+                         ::testing::Values(std::pair {"set_pswd", "configuration password "},
+                                           std::pair {"set_community", "configuration community "}));
 
 } // namespace

@@ -32,11 +32,11 @@ void LinkHandler::handle(const KeltaError &error)
 {
     const QString name = error.ClassName();
     reported.append({name, error.Message()});
-    static const QStringList stopping = {QStringLiteral("EIdConnClosedGracefully"),
-            QStringLiteral("EIdNotASocket"), QStringLiteral("EIdConnectException"),
-            QStringLiteral("EIdClosedSocket")};
+    static const QStringList stopping = {
+            QStringLiteral("EIdConnClosedGracefully"), QStringLiteral("EIdNotASocket"),
+            QStringLiteral("EIdConnectException"), QStringLiteral("EIdClosedSocket")};
     static const QStringList quiet = {QStringLiteral("ZudavError"), QStringLiteral("EFCreateError"),
-            QStringLiteral("EReadError")};
+                                      QStringLiteral("EReadError")};
     bool matched = false;
     if (name == QLatin1String("EIdSocketError")) {
         if (m_link)

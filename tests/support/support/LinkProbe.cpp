@@ -8,7 +8,8 @@ LinkProbe::LinkProbe(PduLink &link)
 {
     connect(&link, &PduLink::monitorLine, this, [this](const QString &line) { monitor.append(line); });
     connect(&link, &PduLink::queueCountChanged, this, [this](int count) { counts.append(count); });
-    connect(&link, &PduLink::messageRequested, this, [this](const QString &text, int) { messages.append(text); });
+    connect(&link, &PduLink::messageRequested, this,
+            [this](const QString &text, int) { messages.append(text); });
     connect(&link, &PduLink::connectedChanged, this, [this](bool on) { connectedStates.append(on); });
     connect(&link, &PduLink::archiveProgressFull, this, [this](int kind) { archiveFull.append(kind); });
     connect(&link, &PduLink::queueCleared, this, [this] { ++queueCleared; });

@@ -125,7 +125,8 @@ struct TestDevice::Session
 TestDevice::TestDevice(QObject *parent)
     : QObject(parent)
 {
-    negotiation = bytes({Iac, Will, EchoOption}) + bytes({Iac, Will, SgaOption}) + bytes({Iac, Do, TtypeOption});
+    negotiation =
+            bytes({Iac, Will, EchoOption}) + bytes({Iac, Will, SgaOption}) + bytes({Iac, Do, TtypeOption});
     connect(&m_server, &QTcpServer::newConnection, this, &TestDevice::onNewConnection);
     m_server.listen(QHostAddress::LocalHost, 0);
 }
@@ -298,7 +299,6 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
     }
     if (text == QLatin1String("quit")) {
         if (closeOnQuit) {
-            session->socket->write("Bye\r\n");
             session->closed = true;
             session->socket->disconnectFromHost();
         }
@@ -314,8 +314,10 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
         reply += "\r\n";
         for (const QByteArray &replyLine : replyFor(text))
             reply += replyLine + "\r\n";
+        // The prompt alone: a blank after it would be handled under the next entry's tag whenever it
+        // arrives after that entry has started.
         if (!commandPromptNever)
-            reply += "> ";
+            reply += ">";
     }
     writeReply(session, reply);
 }
@@ -402,7 +404,8 @@ QList<QByteArray> TestDevice::replyFor(const QString &command) const
             {QStringLiteral("snmp_manager6"), QStringLiteral("0.0.0.0")},
     };
     const QStringList words = command.split(QLatin1Char(' '));
-    if (words.size() == 2 && words.first() == QLatin1String("configuration") && configuration.contains(words[1]))
+    if (words.size() == 2 && words.first() == QLatin1String("configuration")
+        && configuration.contains(words[1]))
         return {configurationLine(words[1], configuration.value(words[1]))};
     if (command.startsWith(QLatin1String("set ")) || command.startsWith(QLatin1String("configuration "))
         || command.startsWith(QLatin1String("date ")) || command == QLatin1String("reset"))

@@ -33,12 +33,14 @@ public:
     // Telnet option negotiation sent when a client connects (IAC WILL ECHO, IAC WILL SGA, IAC DO TTYPE);
     // empty: a device that never sends a Telnet command.
     QByteArray negotiation;
-    bool echoCommands = false;      // echo every received command line before its reply
-    bool invalidLogin = false;      // answer "Invalid" whatever the account
-    bool loginPromptNever = false;  // ask nothing after the connection is made
+    bool echoCommands = false; // echo every received command line before its reply
+    bool invalidLogin = false; // answer "Invalid" whatever the account
+    bool loginPromptNever = false; // ask nothing after the connection is made
     bool commandPromptNever = false; // never end a command reply with ">"
-    bool closeOnAccept = false;     // close every connection as soon as it is made
-    bool closeOnQuit = true;        // end the session on "quit"
+    bool closeOnAccept = false; // close every connection as soon as it is made
+    // End the session on "quit", silently: whatever the device said then would be handled under the
+    // tag of the last command.
+    bool closeOnQuit = true;
     // Close the connection once, on receiving this command line, before any reply (empty: never).
     QString closeOnceOnCommand;
     int archiveRows = 5;
@@ -56,11 +58,11 @@ public:
     // What the device saw.
     int connectionCount() const { return m_connections; }
     int openConnections() const;
-    QList<QString> commands;       // command lines after login, in order ("quit" included)
-    QList<QString> loginAnswers;   // the two answers of the login exchange, in order
-    QByteArray terminalType;       // the answer to the terminal-type question
-    QByteArray rawReceived;        // every byte received, Telnet sequences included
-    QList<QByteArray> lineEnds;    // the line end of each received line ("\r\n", "\r" or "\r\0")
+    QList<QString> commands; // command lines after login, in order ("quit" included)
+    QList<QString> loginAnswers; // the two answers of the login exchange, in order
+    QByteArray terminalType; // the answer to the terminal-type question
+    QByteArray rawReceived; // every byte received, Telnet sequences included
+    QList<QByteArray> lineEnds; // the line end of each received line ("\r\n", "\r" or "\r\0")
 
     void closeAll();
 
