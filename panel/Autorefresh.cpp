@@ -20,7 +20,7 @@ struct TGInterval
 };
 
 // By UpDown5's position, 1-based. Position 1 is "off": its period only keeps Timer1's interval defined.
-constexpr std::array<TGInterval, 8> GInterval{{
+constexpr std::array<TGInterval, 8> GInterval {{
         {"off", 10000},
         {"10sec", 10000},
         {"20sec", 20000},

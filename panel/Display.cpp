@@ -21,7 +21,7 @@
 using Colours::clMoneyGreen;
 using Colours::clWhite;
 
-namespace Display {
+namespace Blanking {
 
 namespace {
 
@@ -52,20 +52,20 @@ void uncheck(QRadioButton *radio)
 std::optional<QString> blankingText(int tag)
 {
     static const std::array<QString, 14> texts = {
-            QStringLiteral("---"),                      // 9  time zone
-            QStringLiteral("--\"--'"),                  // 10 minutes and seconds
-            QStringLiteral("----[VA]"),                 // 11 power
-            QStringLiteral("----[A]"),                  // 12 current
-            QStringLiteral("----[V]"),                  // 13 voltage
-            QStringLiteral("----[C]"),                  // 14 temperature
-            QStringLiteral("----[%]"),                  // 15 humidity
-            QStringLiteral("-------"),                  // 16 setting words
-            QStringLiteral("-,---,---[KiB]"),           // 17 SD card sizes
-            QStringLiteral("----[days]"),               // 18 memory period
-            QStringLiteral("---.---.---.---"),          // 19
+            QStringLiteral("---"), // 9  time zone
+            QStringLiteral("--\"--'"), // 10 minutes and seconds
+            QStringLiteral("----[VA]"), // 11 power
+            QStringLiteral("----[A]"), // 12 current
+            QStringLiteral("----[V]"), // 13 voltage
+            QStringLiteral("----[C]"), // 14 temperature
+            QStringLiteral("----[%]"), // 15 humidity
+            QStringLiteral("-------"), // 16 setting words
+            QStringLiteral("-,---,---[KiB]"), // 17 SD card sizes
+            QStringLiteral("----[days]"), // 18 memory period
+            QStringLiteral("---.---.---.---"), // 19
             QStringLiteral("------------------------"), // 20
-            QStringLiteral("--:--:--:--:--:--"),        // 21
-            QString(),                                  // 22 archive period
+            QStringLiteral("--:--:--:--:--:--"), // 21
+            QString(), // 22 archive period
     };
     if (tag < 9 || tag > 22)
         return std::nullopt;
@@ -130,11 +130,11 @@ void disableAll(QGroupBox *group, bool enable)
     }
 }
 
-} // namespace Display
+} // namespace Blanking
 
 void TForm1::DisableAll(QObject *, QGroupBox *group, bool enable)
 {
-    Display::disableAll(group, enable);
+    Blanking::disableAll(group, enable);
 }
 
 void TForm1::FillForm()
@@ -146,10 +146,10 @@ void TForm1::FillForm()
 void TForm1::ClearForm()
 {
     DeviceState &state = m_link.state();
-    state.PDUData = TDataRec{};
-    state.PDUEvents = TEventsRec{};
-    state.PDUSett = TSettRec{};
-    state.PDUConf = TConfRec{};
+    state.PDUData = TDataRec {};
+    state.PDUEvents = TEventsRec {};
+    state.PDUSett = TSettRec {};
+    state.PDUConf = TConfRec {};
     for (QGroupBox *group : displayGroups())
         DisableAll(this, group, false);
     RefreshAfterSetting();
@@ -167,7 +167,7 @@ T *lookup(const QObject *root, const QString &name)
 template<typename T, std::size_t N = 8>
 std::array<T *, N> family(const QObject *root, const QString &prefix)
 {
-    std::array<T *, N> controls{};
+    std::array<T *, N> controls {};
     for (std::size_t i = 0; i < N; ++i)
         controls[i] = findControl<T>(root, prefix, int(i) + 1);
     return controls;
@@ -177,7 +177,7 @@ std::array<T *, N> family(const QObject *root, const QString &prefix)
 
 TForm1::DisplayControls::DisplayControls(const QObject *w)
 {
-    for (const char *name : Display::GroupNames)
+    for (const char *name : Blanking::GroupNames)
         groups.append(lookup<QGroupBox>(w, QString::fromLatin1(name)));
 
     edit35 = lookup<QLineEdit>(w, QStringLiteral("Edit35"));
@@ -278,4 +278,3 @@ const QList<QGroupBox *> &TForm1::displayGroups()
 {
     return displayControls().groups;
 }
-

@@ -9,7 +9,7 @@ class QGroupBox;
 
 // Blanking and enabling of the display group boxes, usable on any group (the main window applies it to
 // the display groups; the archive tab and the replay to single groups).
-namespace Display {
+namespace Blanking {
 
 // The display groups in the order the whole display is enabled and blanked.
 inline constexpr std::array<const char *, 28> GroupNames = {
@@ -27,4 +27,4 @@ std::optional<QString> blankingText(int tag);
 // change signals: the callers run the editor refresh themselves, once.
 void disableAll(QGroupBox *group, bool enable);
 
-} // namespace Display
+} // namespace Blanking

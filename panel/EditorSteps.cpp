@@ -2,8 +2,8 @@
 // read the editor label, step it and write it back into the editor and the selected row.
 #include "TForm1.h"
 
-#include "Conversions.h"
 #include "ControlLookup.h"
+#include "Conversions.h"
 #include "EditorSupport.h"
 #include "tabs/TabKit.h"
 
@@ -39,6 +39,7 @@ int digitsValue(const QString &text)
 
 namespace {
 
+using EditorSupport::control;
 using EditorSupport::daysText;
 using EditorSupport::digitsValue;
 using EditorSupport::tenthsText;
@@ -54,14 +55,14 @@ struct StepRule
 const QString Celsius = QStringLiteral("[C]");
 const QString Percent = QStringLiteral("[%]");
 
-const StepRule SoftStartDelay{MinSecToVal, ValToMinSec, 0, 5999, 1, 60};
-const StepRule MasterSlave{MS_ReConvert, MS_Convert, 0, 999, 1, 10};
-const StepRule Thermostat{HT_Revert, Term_Convert, 0, 850, 1, 50};
-const StepRule Humidistat{HT_Revert, Hum_Convert, 0, 999, 1, 50};
-const StepRule SlotCurrent{CurrRConvert, Curr_Convert, 0, 1000, 1, 20};
+const StepRule SoftStartDelay {MinSecToVal, ValToMinSec, 0, 5999, 1, 60};
+const StepRule MasterSlave {MS_ReConvert, MS_Convert, 0, 999, 1, 10};
+const StepRule Thermostat {HT_Revert, Term_Convert, 0, 850, 1, 50};
+const StepRule Humidistat {HT_Revert, Hum_Convert, 0, 999, 1, 50};
+const StepRule SlotCurrent {CurrRConvert, Curr_Convert, 0, 1000, 1, 20};
 
 // ALARMS II, rows 1..4 of ComboBox5; the same rule for the minimum and the maximum.
-const std::array<StepRule, 4> PduLimits{{
+const std::array<StepRule, 4> PduLimits {{
         {CurrRConvert, Curr_Convert, 0, 1600, 1, 20},
         {VoltRConvert, VoltConvert, 85, 265, 1, 10},
         {HT_Revert, [](int v) { return tenthsText(v, Celsius); }, 0, 850, 1, 50},
@@ -69,7 +70,7 @@ const std::array<StepRule, 4> PduLimits{{
 }};
 
 // PDU-SETTING, rows 1..5 of ComboBox6.
-const std::array<StepRule, 5> PduSettings{{
+const std::array<StepRule, 5> PduSettings {{
         {[](const QString &t) { return t == QLatin1String("VoltAmper") ? 1 : 0; },
          [](int v) { return v == 1 ? QStringLiteral("VoltAmper") : QStringLiteral("Amper"); }, 0, 1, 1, 1},
         {MinSecToVal, ValToMinSec, 5, 5999, 1, 60},
@@ -78,14 +79,14 @@ const std::array<StepRule, 5> PduSettings{{
         {digitsValue, daysText, 2, 730, 1, 32},
 }};
 
-int spinValue(const TForm1 *window, const char *name)
+int spinValue(TForm1 *window, const char *name)
 {
-    return findControl<QSpinBox>(window, QString::fromLatin1(name))->value();
+    return control<QSpinBox>(window, QString::fromLatin1(name))->value();
 }
 
-int comboRow(const TForm1 *window, const char *name)
+int comboRow(TForm1 *window, const char *name)
 {
-    return findControl<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
+    return control<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
 }
 
 } // namespace
@@ -123,12 +124,12 @@ namespace {
 void step(TForm1 *window, QObject *sender, const QString &editorName, const QString &storePrefix, int row,
           const StepRule &rule, const std::function<bool(int)> &accept = {})
 {
-    QLabel *editor = findControl<QLabel>(window, editorName);
+    QLabel *editor = control<QLabel>(window, editorName);
     int value = rule.fromText(editor->text());
     window->ChangeValue(value, sender, rule.min, rule.max, rule.smallStep, rule.largeStep);
     if (accept && !accept(value))
         return;
-    QLabel *store = findControl<QLabel>(window, storePrefix, row);
+    QLabel *store = control<QLabel>(window, storePrefix, row);
     const QString text = rule.toText(value);
     editor->setText(text);
     store->setText(text);
@@ -146,10 +147,11 @@ void TForm1::BitBtnChange7(QObject *sender)
 {
     // At most one master: a value of 2 or more is taken only by the master itself, or when there is none.
     const int slot = spinValue(this, "SpinEdit5");
-    step(this, sender, QStringLiteral("Label99"), QStringLiteral("Label33"), slot, MasterSlave, [&](int value) {
-        const int master = MS_FindMaster();
-        return master == slot || value == 0 || value == 1 || master == 0;
-    });
+    step(this, sender, QStringLiteral("Label99"), QStringLiteral("Label33"), slot, MasterSlave,
+         [&](int value) {
+             const int master = MS_FindMaster();
+             return master == slot || value == 0 || value == 1 || master == 0;
+         });
 }
 
 void TForm1::BitBtnChange1(QObject *sender)
@@ -214,5 +216,5 @@ void TForm1::BitBtnChange12(QObject *sender)
 int TForm1::MS_FindMaster()
 {
     return ::MS_FindMaster(
-            [this](int slot) { return findControl<QLabel>(this, QStringLiteral("Label33"), slot)->text(); });
+            [this](int slot) { return control<QLabel>(this, QStringLiteral("Label33"), slot)->text(); });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlLookup.h"
 #include "ErrorHandler.h"
 
 #include <QString>
@@ -19,6 +20,27 @@ void guarded(Handler &&handler)
     } catch (const std::exception &error) {
         reportException(error);
     }
+}
+
+// A control of the window by its (composed) name, as findControl finds it; the editors look their
+// controls up on every refresh, so each window remembers what it found.
+QObject *rememberedControl(QObject *window, const QString &name);
+void rememberControl(QObject *window, const QString &name, QObject *control);
+
+template<typename T>
+T *control(QObject *window, const QString &name)
+{
+    if (T *known = qobject_cast<T *>(rememberedControl(window, name)))
+        return known;
+    T *found = findControl<T>(window, name);
+    rememberControl(window, name, found);
+    return found;
+}
+
+template<typename T>
+T *control(QObject *window, const QString &prefix, int number)
+{
+    return control<T>(window, prefix + QString::number(number));
 }
 
 // Value texts of the editors that have no conversion of their own: a number of tenths with at least

@@ -14,8 +14,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -24,6 +26,7 @@
 #include <array>
 
 using namespace TabKit;
+using EditorSupport::control;
 using EditorSupport::guarded;
 
 namespace {
@@ -38,9 +41,9 @@ struct RowList
     void (TForm1::*refresh)();
 };
 
-constexpr std::array<RowList, 9> RowLists{{
+constexpr std::array<RowList, 9> RowLists {{
         {"GroupBox16", "SpinEdit2", 8, &TForm1::SpinEdit2Change}, // MANAGEMENT
-        {"GroupBox8", "SpinEdit4", 8, &TForm1::SpinEdit4Change},  // SOFT-START
+        {"GroupBox8", "SpinEdit4", 8, &TForm1::SpinEdit4Change}, // SOFT-START
         {"GroupBox10", "SpinEdit5", 8, &TForm1::SpinEdit5Change}, // MASTER-SLAVE
         {"GroupBox12", "SpinEdit1", 8, &TForm1::SpinEdit1Change}, // THERMOSTAT
         {"GroupBox14", "SpinEdit6", 8, &TForm1::SpinEdit6Change}, // HUMIDISTAT
@@ -104,6 +107,42 @@ void paintShapesWhite(QWidget *group)
 
 } // namespace
 
+namespace EditorSupport {
+
+namespace {
+const QString RememberedName = QStringLiteral("editorsRememberedControls");
+
+class RememberedControls : public QObject
+{
+public:
+    explicit RememberedControls(QObject *window)
+        : QObject(window)
+    {
+        setObjectName(RememberedName);
+    }
+    QHash<QString, QPointer<QObject>> byName;
+};
+
+RememberedControls *remembered(QObject *window)
+{
+    auto *known = dynamic_cast<RememberedControls *>(
+            window->findChild<QObject *>(RememberedName, Qt::FindDirectChildrenOnly));
+    return known ? known : new RememberedControls(window);
+}
+} // namespace
+
+QObject *rememberedControl(QObject *window, const QString &name)
+{
+    return remembered(window)->byName.value(name);
+}
+
+void rememberControl(QObject *window, const QString &name, QObject *control)
+{
+    remembered(window)->byName.insert(name, control);
+}
+
+} // namespace EditorSupport
+
 // ---- Binding ----
 
 void TForm1::connectEditors()
@@ -118,7 +157,7 @@ void TForm1::connectEditors()
     // headers stand above the first band and stay unbound.
     auto *rows = new PressFilter(this, &TForm1::PanelMouseDown);
     for (const RowList &list : RowLists) {
-        QGroupBox *group = findControl<QGroupBox>(this, QString::fromLatin1(list.group));
+        QGroupBox *group = control<QGroupBox>(this, QString::fromLatin1(list.group));
         for (QObject *child : group->children()) {
             auto *control = qobject_cast<QWidget *>(child);
             if (control && isRowControlClass(control, true) && control->y() >= RowTop)
@@ -126,18 +165,18 @@ void TForm1::connectEditors()
         }
     }
     for (const char *name : {"Label208", "Label210", "Label205"})
-        findControl<QLabel>(this, QString::fromLatin1(name))->installEventFilter(rows);
+        control<QLabel>(this, QString::fromLatin1(name))->installEventFilter(rows);
 
     auto *agents = new PressFilter(this, &TForm1::AgentsMouseDown);
     for (int a = 1; a <= 6; ++a) {
-        findControl<TShape>(this, QStringLiteral("Shape17"), a)->installEventFilter(agents);
-        findControl<QLabel>(this, QStringLiteral("Label73"), a)->installEventFilter(agents);
-        findControl<QLineEdit>(this, QStringLiteral("Edit14"), a)->installEventFilter(agents);
+        control<TShape>(this, QStringLiteral("Shape17"), a)->installEventFilter(agents);
+        control<QLabel>(this, QStringLiteral("Label73"), a)->installEventFilter(agents);
+        control<QLineEdit>(this, QStringLiteral("Edit14"), a)->installEventFilter(agents);
     }
 
     // Selectors.
     auto onSpin = [this](const char *name, void (TForm1::*refresh)()) {
-        connect(findControl<QSpinBox>(this, QString::fromLatin1(name)), &QSpinBox::valueChanged, this,
+        connect(control<QSpinBox>(this, QString::fromLatin1(name)), &QSpinBox::valueChanged, this,
                 [this, refresh] { guarded([&] { (this->*refresh)(); }); });
     };
     onSpin("SpinEdit1", &TForm1::SpinEdit1Change);
@@ -149,13 +188,13 @@ void TForm1::connectEditors()
     onSpin("SpinEdit7", &TForm1::SpinEdit7Change);
     onSpin("SpinEdit8", &TForm1::SpinEdit8Change);
     auto onCombo = [this](const char *name, void (TForm1::*refresh)()) {
-        connect(findControl<QComboBox>(this, QString::fromLatin1(name)), &QComboBox::currentIndexChanged, this,
+        connect(control<QComboBox>(this, QString::fromLatin1(name)), &QComboBox::currentIndexChanged, this,
                 [this, refresh] { guarded([&] { (this->*refresh)(); }); });
     };
     onCombo("ComboBox5", &TForm1::ComboBox5Change);
     onCombo("ComboBox6", &TForm1::ComboBox6Change);
     auto onUpDown = [this](const char *name, void (TForm1::*handler)()) {
-        connect(findControl<TUpDown>(this, QString::fromLatin1(name)), &TUpDown::clicked, this,
+        connect(control<TUpDown>(this, QString::fromLatin1(name)), &TUpDown::clicked, this,
                 [this, handler] { guarded([&] { (this->*handler)(); }); });
     };
     onUpDown("UpDown7", &TForm1::UpDown7Click);
@@ -163,7 +202,7 @@ void TForm1::connectEditors()
 
     // Step buttons: the four buttons (Tags 5..8) beside each editor label share its handler.
     auto onSteps = [this](const char *editor, void (TForm1::*step)(QObject *)) {
-        QLabel *label = findControl<QLabel>(this, QString::fromLatin1(editor));
+        QLabel *label = control<QLabel>(this, QString::fromLatin1(editor));
         const int middle = label->geometry().center().y();
         for (QObject *child : label->parentWidget()->children()) {
             auto *button = qobject_cast<QPushButton *>(child);
@@ -187,22 +226,22 @@ void TForm1::connectEditors()
     onSteps("Label241", &TForm1::BitBtnChange12);
 
     // Write-through edits.
-    connect(findControl<QLineEdit>(this, QStringLiteral("Edit71")), &QLineEdit::textChanged, this,
+    connect(control<QLineEdit>(this, QStringLiteral("Edit71")), &QLineEdit::textChanged, this,
             [this] { guarded([&] { Edit71Change(); }); });
-    connect(findControl<QLineEdit>(this, QStringLiteral("Edit47")), &QLineEdit::textChanged, this,
+    connect(control<QLineEdit>(this, QStringLiteral("Edit47")), &QLineEdit::textChanged, this,
             [this] { guarded([&] { Edit47Change(); }); });
 
     // Radio pairs: both buttons of a pair run the pair's handler.
     auto onRadios = [this](const char *first, const char *second, void (TForm1::*handler)()) {
         for (const char *name : {first, second})
-            connect(findControl<QRadioButton>(this, QString::fromLatin1(name)), &QRadioButton::toggled, this,
+            connect(control<QRadioButton>(this, QString::fromLatin1(name)), &QRadioButton::toggled, this,
                     [this, handler] { guarded([&] { (this->*handler)(); }); });
     };
     onRadios("RadioButton1", "RadioButton2", &TForm1::RadioButton1Change);
     onRadios("RadioButton3", "RadioButton4", &TForm1::RadioButton3Change);
     onRadios("RadioButton5", "RadioButton6", &TForm1::RadioButton6Change);
 
-    connect(findControl<QPushButton>(this, QStringLiteral("BitBtn87")), &QPushButton::clicked, this,
+    connect(control<QPushButton>(this, QStringLiteral("BitBtn87")), &QPushButton::clicked, this,
             [this] { guarded([&] { BitBtn87Click(); }); });
 }
 
@@ -210,16 +249,16 @@ void TForm1::connectEditors()
 
 void TForm1::PanelMouseDown(QObject *sender)
 {
-    auto *control = qobject_cast<QWidget *>(sender);
-    if (!control || !isRowControlClass(control, true) || !control->parentWidget())
+    auto *pressed = qobject_cast<QWidget *>(sender);
+    if (!pressed || !isRowControlClass(pressed, true) || !pressed->parentWidget())
         return;
-    const QString group = control->parentWidget()->objectName();
+    const QString group = pressed->parentWidget()->objectName();
     for (const RowList &list : RowLists) {
         if (group != QLatin1String(list.group))
             continue;
         // A control outside every band of its list keeps the selection; its click refreshes the
         // editor once, as a click on the selected row does.
-        const int row = rowOfTop(control->y());
+        const int row = rowOfTop(pressed->y());
         const bool hasRow = row >= 1 && row <= list.rows;
         const QString selector = QString::fromLatin1(list.selector);
         if (hasRow) {
@@ -228,7 +267,7 @@ void TForm1::PanelMouseDown(QObject *sender)
                 const QSignalBlocker blocker(spin);
                 spin->setValue(row);
             } else {
-                auto *combo = findControl<QComboBox>(this, selector);
+                auto *combo = control<QComboBox>(this, selector);
                 const QSignalBlocker blocker(combo);
                 combo->setCurrentIndex(row - 1);
             }
@@ -237,7 +276,7 @@ void TForm1::PanelMouseDown(QObject *sender)
         if (list.refresh == &TForm1::SpinEdit8Change) {
             // One click selects the slot of both PDU-DISPLAY editors.
             if (hasRow) {
-                auto *names = findControl<QSpinBox>(this, QStringLiteral("SpinEdit3"));
+                auto *names = control<QSpinBox>(this, QStringLiteral("SpinEdit3"));
                 const QSignalBlocker blocker(names);
                 names->setValue(row);
             }
@@ -249,13 +288,13 @@ void TForm1::PanelMouseDown(QObject *sender)
 
 void TForm1::AgentsMouseDown(QObject *sender)
 {
-    auto *control = qobject_cast<QWidget *>(sender);
-    if (!control || !isRowControlClass(control, false))
+    auto *pressed = qobject_cast<QWidget *>(sender);
+    if (!pressed || !isRowControlClass(pressed, false))
         return;
-    const QString name = control->objectName();
+    const QString name = pressed->objectName();
     if (name.isEmpty() || !name.back().isDigit())
         return;
-    findControl<TUpDown>(this, QStringLiteral("UpDown7"))->setPosition(name.back().digitValue());
+    control<TUpDown>(this, QStringLiteral("UpDown7"))->setPosition(name.back().digitValue());
     UpDown7Click();
 }
 
@@ -269,28 +308,28 @@ void showRow(TForm1 *window, const QString &groupName, const QString &shapePrefi
 {
     if (row >= 1) {
         for (const auto &[editor, store] : editorAndStore)
-            findControl<QLabel>(window, QString::fromLatin1(editor))
-                    ->setText(findControl<QLabel>(window, QString::fromLatin1(store), row)->text());
+            control<QLabel>(window, QString::fromLatin1(editor))
+                    ->setText(control<QLabel>(window, QString::fromLatin1(store), row)->text());
     }
-    paintShapesWhite(findControl<QGroupBox>(window, groupName));
+    paintShapesWhite(control<QGroupBox>(window, groupName));
     if (row >= 1)
-        findControl<TShape>(window, shapePrefix, row)->setBrushColor(Colours::clSilver);
+        control<TShape>(window, shapePrefix, row)->setBrushColor(Colours::clSilver);
 }
 
 int spinValue(TForm1 *window, const char *name)
 {
-    return findControl<QSpinBox>(window, QString::fromLatin1(name))->value();
+    return control<QSpinBox>(window, QString::fromLatin1(name))->value();
 }
 
 // Row of a parameter list: the item index + 1; 0 when no item is selected.
 int comboRow(TForm1 *window, const char *name)
 {
-    return findControl<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
+    return control<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
 }
 
 bool ledIsGreen(TForm1 *window, const QString &prefix, int row)
 {
-    return findControl<TuELED>(window, prefix, row)->Color() == Colours::clGreen;
+    return control<TuELED>(window, prefix, row)->Color() == Colours::clGreen;
 }
 
 } // namespace
@@ -298,7 +337,7 @@ bool ledIsGreen(TForm1 *window, const QString &prefix, int row)
 void TForm1::SpinEdit2Change()
 {
     const int n = spinValue(this, "SpinEdit2");
-    findControl<QPushButton>(this, QStringLiteral("BitBtn45"))
+    control<QPushButton>(this, QStringLiteral("BitBtn45"))
             ->setText(ledIsGreen(this, QStringLiteral("uELED20"), n) ? QStringLiteral("Turn OFF")
                                                                      : QStringLiteral("Turn ON"));
     showRow(this, QStringLiteral("GroupBox16"), QStringLiteral("Shape20"), n, {});
@@ -349,7 +388,7 @@ void TForm1::ComboBox6Change()
 void TForm1::SpinEdit8Change()
 {
     const int n = spinValue(this, "SpinEdit8");
-    findControl<QPushButton>(this, QStringLiteral("BitBtn62"))
+    control<QPushButton>(this, QStringLiteral("BitBtn62"))
             ->setText(ledIsGreen(this, QStringLiteral("uELED21"), n) ? QStringLiteral("Hide")
                                                                      : QStringLiteral("Show"));
     showRow(this, QStringLiteral("GroupBox24"), QStringLiteral("Shape28"), n, {});
@@ -358,23 +397,26 @@ void TForm1::SpinEdit8Change()
 void TForm1::SpinEdit3Change()
 {
     const int n = spinValue(this, "SpinEdit3");
-    findControl<QLineEdit>(this, QStringLiteral("Edit71"))
-            ->setText(findControl<QLineEdit>(this, QStringLiteral("Edit32"), n)->text());
+    control<QLineEdit>(this, QStringLiteral("Edit71"))
+            ->setText(control<QLineEdit>(this, QStringLiteral("Edit32"), n)->text());
 }
 
 void TForm1::UpDown7Click()
 {
-    const int agent = findControl<TUpDown>(this, QStringLiteral("UpDown7"))->Position();
-    QLabel *number = findControl<QLabel>(this, QStringLiteral("Label205"));
+    const int agent = control<TUpDown>(this, QStringLiteral("UpDown7"))->Position();
+    QLabel *number = control<QLabel>(this, QStringLiteral("Label205"));
     number->setText(QString::number(agent));
-    findControl<QLineEdit>(this, QStringLiteral("Edit47"))
-            ->setText(findControl<QLineEdit>(this, QStringLiteral("Edit14") + number->text())->text());
-    paintShapesWhite(findControl<QGroupBox>(this, QStringLiteral("GroupBox43")));
-    findControl<TShape>(this, QStringLiteral("Shape17") + number->text())->setBrushColor(Colours::clSilver);
+    control<QLineEdit>(this, QStringLiteral("Edit47"))
+            ->setText(control<QLineEdit>(this, QStringLiteral("Edit14") + number->text())->text());
+    paintShapesWhite(control<QGroupBox>(this, QStringLiteral("GroupBox43")));
+    control<TShape>(this, QStringLiteral("Shape17") + number->text())->setBrushColor(Colours::clSilver);
 }
 
 void TForm1::RefreshAfterSetting()
 {
+    // The first refresh (the blank display of FormCreate) comes after the tabs are built: the editors are
+    // bound then, if the window has not bound them yet.
+    connectEditors();
     SpinEdit2Change();
     SpinEdit4Change();
     SpinEdit5Change();
@@ -393,14 +435,15 @@ void TForm1::RefreshAfterSetting()
 
 void TForm1::Edit71Change()
 {
-    findControl<QLineEdit>(this, QStringLiteral("Edit32"), spinValue(this, "SpinEdit3"))
-            ->setText(findControl<QLineEdit>(this, QStringLiteral("Edit71"))->text());
+    control<QLineEdit>(this, QStringLiteral("Edit32"), spinValue(this, "SpinEdit3"))
+            ->setText(control<QLineEdit>(this, QStringLiteral("Edit71"))->text());
 }
 
 void TForm1::Edit47Change()
 {
-    findControl<QLineEdit>(this, QStringLiteral("Edit14") + findControl<QLabel>(this, QStringLiteral("Label205"))->text())
-            ->setText(findControl<QLineEdit>(this, QStringLiteral("Edit47"))->text());
+    control<QLineEdit>(this,
+                       QStringLiteral("Edit14") + control<QLabel>(this, QStringLiteral("Label205"))->text())
+            ->setText(control<QLineEdit>(this, QStringLiteral("Edit47"))->text());
 }
 
 // ---- Radio pairs, clock and time zone ----
@@ -409,55 +452,55 @@ void TForm1::RadioButton1Change()
 {
     // Neither checked (a blank display) leaves the editors as the blanking left them.
     bool manual;
-    if (findControl<QRadioButton>(this, QStringLiteral("RadioButton1"))->isChecked())
+    if (control<QRadioButton>(this, QStringLiteral("RadioButton1"))->isChecked())
         manual = false;
-    else if (findControl<QRadioButton>(this, QStringLiteral("RadioButton2"))->isChecked())
+    else if (control<QRadioButton>(this, QStringLiteral("RadioButton2"))->isChecked())
         manual = true;
     else
         return;
-    findControl<TLSDateEdit>(this, QStringLiteral("LSDateEdit1"))->setEnabled(manual);
-    findControl<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit1"))->setEnabled(manual);
-    findControl<QPushButton>(this, QStringLiteral("BitBtn87"))->setEnabled(manual);
+    control<TLSDateEdit>(this, QStringLiteral("LSDateEdit1"))->setEnabled(manual);
+    control<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit1"))->setEnabled(manual);
+    control<QPushButton>(this, QStringLiteral("BitBtn87"))->setEnabled(manual);
 }
 
 void TForm1::RadioButton3Change()
 {
-    const bool manual = findControl<QRadioButton>(this, QStringLiteral("RadioButton4"))->isChecked();
+    const bool manual = control<QRadioButton>(this, QStringLiteral("RadioButton4"))->isChecked();
     for (const char *name : {"Edit31", "Edit32", "Edit33"}) {
-        QLineEdit *address = findControl<QLineEdit>(this, QString::fromLatin1(name));
+        QLineEdit *address = control<QLineEdit>(this, QString::fromLatin1(name));
         address->setEnabled(manual);
         setEditColour(address, manual ? Colours::clMoneyGreen : Colours::clWhite);
     }
-    findControl<QLineEdit>(this, QStringLiteral("Edit39"))->setEnabled(manual);
+    control<QLineEdit>(this, QStringLiteral("Edit39"))->setEnabled(manual);
 }
 
 void TForm1::RadioButton6Change()
 {
-    const bool on = findControl<QRadioButton>(this, QStringLiteral("RadioButton5"))->isChecked();
+    const bool on = control<QRadioButton>(this, QStringLiteral("RadioButton5"))->isChecked();
     for (int a = 1; a <= 6; ++a)
-        findControl<QLineEdit>(this, QStringLiteral("Edit14"), a)->setEnabled(on);
+        control<QLineEdit>(this, QStringLiteral("Edit14"), a)->setEnabled(on);
     for (const char *name : {"Edit46", "Edit47"}) {
-        QLineEdit *edit = findControl<QLineEdit>(this, QString::fromLatin1(name));
+        QLineEdit *edit = control<QLineEdit>(this, QString::fromLatin1(name));
         edit->setEnabled(on);
         setEditColour(edit, on ? Colours::clMoneyGreen : Colours::clWhite);
     }
-    findControl<TUpDown>(this, QStringLiteral("UpDown7"))->setEnabled(on);
-    findControl<QRadioButton>(this, QStringLiteral("RadioButton7"))->setEnabled(on);
-    findControl<QRadioButton>(this, QStringLiteral("RadioButton8"))->setEnabled(on);
+    control<TUpDown>(this, QStringLiteral("UpDown7"))->setEnabled(on);
+    control<QRadioButton>(this, QStringLiteral("RadioButton7"))->setEnabled(on);
+    control<QRadioButton>(this, QStringLiteral("RadioButton8"))->setEnabled(on);
 }
 
 void TForm1::BitBtn87Click()
 {
     const TDateTime now = Formats::Now();
-    findControl<TLSDateEdit>(this, QStringLiteral("LSDateEdit1"))->setDateTimeValue(now);
-    findControl<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit1"))->setDateTimeValue(now);
+    control<TLSDateEdit>(this, QStringLiteral("LSDateEdit1"))->setDateTimeValue(now);
+    control<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit1"))->setDateTimeValue(now);
 }
 
 void TForm1::UpDown8Click()
 {
-    const int zone = findControl<TUpDown>(this, QStringLiteral("UpDown8"))->Position();
-    findControl<QLabel>(this, QStringLiteral("Label208"))
+    const int zone = control<TUpDown>(this, QStringLiteral("UpDown8"))->Position();
+    control<QLabel>(this, QStringLiteral("Label208"))
             ->setText(zone >= 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone));
 }
 
-void TForm1::GroupBox16Click() {}
+void TForm1::GroupBox16Click() { }

@@ -44,11 +44,6 @@ QString text(const ShortString<N> &value)
     return value.toString();
 }
 
-void paint(TuELED *led, const QColor &colour)
-{
-    led->setColor(colour);
-}
-
 bool bit(int mask, int index)
 {
     return (mask >> index) & 1;
@@ -85,10 +80,10 @@ void TForm1::FillData()
     const int combo6 = c.comboBox6->currentIndex();
     const int agent = c.upDown7->Position();
 
-    // 1. Live look.
+    // Live look.
     FillForm();
 
-    // 2. Measurements.
+    // Measurements.
     setText(c.edit35, Formats::DateToStr(data.Time) + QLatin1Char(' ') + Formats::TimeToStr(data.Time));
     const qint32 pduCurrent = WyliczPDUCurrent(data);
     for (int s = 1; s <= 8; ++s) {
@@ -102,19 +97,21 @@ void TForm1::FillData()
     setText(c.label51, tenths(data.Humidity, "[%]"));
     setText(c.label35, padded(WyliczVA(data.Voltage, pduCurrent), 4, "[VA]"));
 
-    // 3. PDU alarms: bit 0 current (also the power lamp), 1 voltage, 2 temperature, 3 humidity; bit 7 of
+    // PDU alarms: bit 0 current (also the power lamp), 1 voltage, 2 temperature, 3 humidity; bit 7 of
     // the low alarms is the sensor fault.
     const int high = events.HighAlarms;
     const int low = events.LowAlarms;
-    auto alarm = [&](TuELED *led, int index) { paint(led, bit(high | low, index) ? clRed : clGreen); };
+    auto alarm = [&](TuELED *led, int index) {
+        led->setColor(bit(high | low, index) ? clRed : clGreen);
+    };
     alarm(c.uELED18, 1);
     alarm(c.uELED19, 0);
     alarm(c.uELED20, 0);
     alarm(c.uELED21, 2);
     alarm(c.uELED22, 3);
-    paint(c.uELED24, bit(low, 7) ? clRed : clGreen);
+    c.uELED24->setColor(bit(low, 7) ? clRed : clGreen);
 
-    // 4. ALARMS II: an alarm is red; a current or voltage limit of 0 and a negative temperature or
+    // ALARMS II: an alarm is red; a current or voltage limit of 0 and a negative temperature or
     // humidity limit count as not defined.
     struct PduLimit
     {
@@ -134,36 +131,36 @@ void TForm1::FillData()
         return undefined ? clWhite : clGreen;
     };
     for (int i = 0; i < 4; ++i) {
-        paint(c.pduLow[i], limitColour(bit(low, i), limits[i].min, limits[i].zeroUndefined));
-        paint(c.pduHigh[i], limitColour(bit(high, i), limits[i].max, limits[i].zeroUndefined));
+        c.pduLow[i]->setColor(limitColour(bit(low, i), limits[i].min, limits[i].zeroUndefined));
+        c.pduHigh[i]->setColor(limitColour(bit(high, i), limits[i].max, limits[i].zeroUndefined));
     }
 
     for (int s = 1; s <= 8; ++s) {
         const int i = s - 1;
-        // 5. Slot current alarms.
+        // Slot current alarms.
         const bool slotHigh = bit(events.SlotHighAlarms, i);
         const bool slotLow = bit(events.SlotLowAlarms, i);
-        paint(c.dashAlarm[i], slotHigh || slotLow ? clRed : clGreen);
-        paint(c.alarmLow[i], limitColour(slotLow, sett.CurMin[s], true));
-        paint(c.alarmHigh[i], limitColour(slotHigh, sett.CurMax[s], true));
+        c.dashAlarm[i]->setColor(slotHigh || slotLow ? clRed : clGreen);
+        c.alarmLow[i]->setColor(limitColour(slotLow, sett.CurMin[s], true));
+        c.alarmHigh[i]->setColor(limitColour(slotHigh, sett.CurMax[s], true));
 
-        // 6. Master-slave role: 0 slave, 1 none, 2 and up master.
+        // Master-slave role: 0 slave, 1 none, 2 and up master.
         const qint64 ms = sett.MasterSlave[s];
         const QColor role = ms == 0 ? clYellow : ms == 1 ? clWhite : clNavy;
-        paint(c.msFunc[i], role);
+        c.msFunc[i]->setColor(role);
 
-        // 7. Limits that are set.
+        // Limits that are set.
         const QColor standBy = clHighlight();
         const qint64 thermMin = sett.ThermMin[s];
         const qint64 thermMax = sett.ThermMax[s];
         const qint64 humMin = sett.HumMin[s];
         const qint64 humMax = sett.HumMax[s];
-        paint(c.thermLow[i], thermMin > 0 ? standBy : clWhite);
-        paint(c.thermHigh[i], thermMax > 0 ? standBy : clWhite);
-        paint(c.humLow[i], humMin > 0 ? standBy : clWhite);
-        paint(c.humHigh[i], humMax > 0 ? standBy : clWhite);
+        c.thermLow[i]->setColor(thermMin > 0 ? standBy : clWhite);
+        c.thermHigh[i]->setColor(thermMax > 0 ? standBy : clWhite);
+        c.humLow[i]->setColor(humMin > 0 ? standBy : clWhite);
+        c.humHigh[i]->setColor(humMax > 0 ? standBy : clWhite);
 
-        // 8. Slot function: one function shows its colour, more than one aqua, a switched-off slot red.
+        // Slot function: one function shows its colour, more than one aqua, a switched-off slot red.
         QColor function = role;
         if (thermMin > 0 || thermMax > 0)
             function = function == clWhite ? clOlive : clAqua;
@@ -172,21 +169,21 @@ void TForm1::FillData()
         const bool on = bit(sett.SlotOnOff, i);
         if (!on)
             function = clRed;
-        paint(c.dashFunc[i], function);
-        paint(c.mgmtFunc[i], function);
-        paint(c.softFunc[i], function);
+        c.dashFunc[i]->setColor(function);
+        c.mgmtFunc[i]->setColor(function);
+        c.softFunc[i]->setColor(function);
 
-        // 9. Slot states.
+        // Slot states.
         const QColor stateColour = bit(events.SlotState, i) ? clGreen : clRed;
-        paint(c.dashState[i], stateColour);
-        paint(c.msState[i], stateColour);
+        c.dashState[i]->setColor(stateColour);
+        c.msState[i]->setColor(stateColour);
 
-        // 10. Slot switches; 11. slots shown on the device display.
-        paint(c.mgmtOnOff[i], on ? clGreen : clRed);
-        paint(c.softOnOff[i], on ? clGreen : clRed);
-        paint(c.lcdShow[i], bit(sett.LCDShow, i) ? clGreen : clRed);
+        // Slot switches; slots shown on the device display.
+        c.mgmtOnOff[i]->setColor(on ? clGreen : clRed);
+        c.softOnOff[i]->setColor(on ? clGreen : clRed);
+        c.lcdShow[i]->setColor(bit(sett.LCDShow, i) ? clGreen : clRed);
 
-        // 12. Setting values.
+        // Setting values.
         setText(c.softDelay[i], ValToMinSec(sett.SoftStart[s]));
         setText(c.msSetting[i], MS_Convert(ms));
         setText(c.thermMin[i], Term_Convert(thermMin));
@@ -197,7 +194,7 @@ void TForm1::FillData()
         setText(c.curMax[i], Curr_Convert(sett.CurMax[s]));
     }
 
-    // 13. ALARMS II values.
+    // ALARMS II values.
     setText(c.pduMin[0], Curr_Convert(sett.PDUCurMin));
     setText(c.pduMax[0], Curr_Convert(sett.PDUCurMax));
     setText(c.pduMin[1], padded(sett.PDUVoltMin, 3, "[V]"));
@@ -207,18 +204,18 @@ void TForm1::FillData()
     setText(c.pduMin[3], tenths(sett.PDUHumMin, "[%]"));
     setText(c.pduMax[3], tenths(sett.PDUHumMax, "[%]"));
 
-    // 14. PDU parameters.
+    // PDU parameters.
     setText(c.label521, sett.PDUUnits ? QStringLiteral("VoltAmper") : QStringLiteral("Amper"));
     setText(c.label522, ValToMinSec(sett.DeltaMasterSlave));
     setText(c.label523, Term_Convert(sett.DeltaTemperature));
     setText(c.label524, Hum_Convert(sett.DeltaHumidity));
 
-    // 15. LCD message: a message of blanks only shows as an empty edit.
+    // LCD message: a message of blanks only shows as an empty edit.
     setText(c.edit87, text(sett.LCDMessage));
     if (c.edit87->text().count(QLatin1Char(' ')) == 24)
         c.edit87->clear();
 
-    // 16. Slot names on the eight tabs; 17. PDU name; 18. firmware.
+    // Slot names on the eight tabs, the PDU name, the firmware.
     for (const DisplayControls::Edits &edits : c.slotNames)
         for (int s = 1; s <= 8; ++s)
             setText(edits[s - 1], text(sett.SlotName[s]));
@@ -227,7 +224,7 @@ void TForm1::FillData()
     setText(c.edit72, pduName);
     setText(c.edit36, padded(sett.Firmware, 3));
 
-    // 19. TechData.
+    // TechData.
     setText(c.label136, QString::number(sett.OffV));
     for (int s = 1; s <= 8; ++s) {
         setText(c.offC[s - 1], QString::number(sett.OffC[s]));
@@ -238,17 +235,18 @@ void TForm1::FillData()
     for (int i = 1; i <= 6; ++i)
         setText(c.inter[i - 1], QString::number(events.Inter[i]));
 
-    // 20. Configuration.
+    // Configuration.
     FillConfiguration(state.PDUConf);
 
-    // 21. Editors, on the rows selected before the refill.
+    // Editors, on the rows selected before the refill.
     for (int i = 0; i < 8; ++i) {
         const QSignalBlocker blocker(c.spinEdits[i]);
         c.spinEdits[i]->setValue(spinValues[i]);
     }
-    for (auto [combo, index] : {std::pair{c.comboBox5, combo5}, std::pair{c.comboBox6, combo6}}) {
+    for (auto [combo, index] : {std::pair {c.comboBox5, combo5}, std::pair {c.comboBox6, combo6}}) {
         const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(index);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
     }
     c.upDown7->setPosition(agent);
     RefreshAfterSetting();

@@ -9,6 +9,7 @@
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QButtonGroup>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGridLayout>
@@ -26,8 +27,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -36,11 +41,12 @@
 namespace {
 
 // Client area of the window; every tab page of PDU_Setting gives its builder this much room.
-constexpr QSize WindowSize{926, 724};
-constexpr QSize SettingPageSize{656, 396};
+constexpr QSize WindowSize {926, 724};
+constexpr QSize SettingPageSize {656, 396};
 constexpr int LeftColumnWidth = 252;
 constexpr int ToolBarHeight = 24;
 constexpr int ToolButtonHeight = 22;
+constexpr int TabRowHeight = 20;
 
 const QString StatusBarText = QStringLiteral("KELTA Supervisor Device");
 
@@ -93,6 +99,19 @@ QPushButton *boxButton(QWidget *parent, const QString &name, const QString &text
     return button;
 }
 
+// What the style's frame of a page control without a visible tab bar takes around its pages.
+QSize tabFrameMargins(const QTabWidget *pages)
+{
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(pages);
+    option.rect = QRect(0, 0, 1000, 1000);
+    option.shape = QTabBar::RoundedNorth;
+    option.tabBarSize = QSize(0, 0);
+    option.lineWidth = pages->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pages);
+    const QRect contents = pages->style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, pages);
+    return option.rect.size() - contents.size();
+}
+
 // The four pictures of the about panel, 32 x 32.
 QPixmap aboutPicture(int which)
 {
@@ -111,8 +130,8 @@ QPixmap aboutPicture(int which)
         break;
     }
     case 1: { // the lamps of the slots
-        const std::array<QColor, 3> colours{QColor(0x00, 0x80, 0x00), QColor(0xFF, 0x00, 0x00),
-                                            QColor(0x00, 0x00, 0x80)};
+        const std::array<QColor, 3> colours {QColor(0x00, 0x80, 0x00), QColor(0xFF, 0x00, 0x00),
+                                             QColor(0x00, 0x00, 0x80)};
         for (int i = 0; i < 3; ++i) {
             p.setBrush(colours[i]);
             p.drawEllipse(QRectF(2 + 10 * i, 11, 8, 8));
@@ -202,7 +221,8 @@ void TForm1::buildMenus()
     };
     const auto addItems = [](QMenu *menu, std::initializer_list<Item> items) {
         for (const Item &item : items) {
-            QAction *action = item.caption ? menu->addAction(QString::fromLatin1(item.caption)) : menu->addSeparator();
+            QAction *action =
+                    item.caption ? menu->addAction(QString::fromLatin1(item.caption)) : menu->addSeparator();
             action->setObjectName(QString::fromLatin1(item.name));
             action->setProperty("Tag", item.tag);
             action->setVisible(item.visible);
@@ -211,13 +231,14 @@ void TForm1::buildMenus()
 
     QMenu *file = bar->addMenu(tr("File"));
     file->setObjectName(QStringLiteral("FileMenu"));
-    addItems(file, {{"MenuItem29", "Load Setting", 0, false},
-                    {"MenuItem28", "Save Setting", 0, false},
-                    {"MenuItem27", nullptr, 0, false},
-                    {"MenuItem7", "Import Adress Book", 0, true},
-                    {"MenuItem10", "Export Adress Book", 0, true},
-                    {"MenuItem9", nullptr, 0, true},
-                    {"MenuItem8", "Exit", 0, true}});
+    addItems(file,
+             {{"MenuItem29", "Load Setting", 0, false},
+              {"MenuItem28", "Save Setting", 0, false},
+              {"MenuItem27", nullptr, 0, false},
+              {"MenuItem7", "Import Adress Book", 0, true},
+              {"MenuItem10", "Export Adress Book", 0, true},
+              {"MenuItem9", nullptr, 0, true},
+              {"MenuItem8", "Exit", 0, true}});
 
     QMenu *view = bar->addMenu(tr("View"));
     view->setObjectName(QStringLiteral("ViewMenu"));
@@ -227,21 +248,22 @@ void TForm1::buildMenus()
     // The Tag of each tab entry is the index of its tab in PDU_Setting.
     QMenu *setting = bar->addMenu(tr("Setting"));
     setting->setObjectName(QStringLiteral("SettingMenu"));
-    addItems(setting, {{"MenuItem45", "DASHBOARD", 0, true},
-                       {"MenuItem26", "MAINTENANCE", 1, true},
-                       {"MenuItem11", "SOFT-START", 2, true},
-                       {"MenuItem14", "MASTER-SLAVE", 3, true},
-                       {"MenuItem13", "THERMOSTAT", 4, true},
-                       {"MenuItem18", "HUMIDISTAT", 5, true},
-                       {"MenuItem12", "ALARMS I", 6, true},
-                       {"MenuItem35", "ALARMS II", 7, true},
-                       {"MenuItem15", "PDU-SETTING", 8, true},
-                       {"MenuItem36", "PDU-DISPLAY", 9, true},
-                       {"MenuItem37", "ETHERNET", 10, true},
-                       {"MenuItem42", nullptr, 0, true},
-                       {"MenuItem34", "Archive", 11, true},
-                       {"MenuItem40", nullptr, 0, true},
-                       {"MenuItem41", "Password", 0, true}});
+    addItems(setting,
+             {{"MenuItem45", "DASHBOARD", 0, true},
+              {"MenuItem26", "MAINTENANCE", 1, true},
+              {"MenuItem11", "SOFT-START", 2, true},
+              {"MenuItem14", "MASTER-SLAVE", 3, true},
+              {"MenuItem13", "THERMOSTAT", 4, true},
+              {"MenuItem18", "HUMIDISTAT", 5, true},
+              {"MenuItem12", "ALARMS I", 6, true},
+              {"MenuItem35", "ALARMS II", 7, true},
+              {"MenuItem15", "PDU-SETTING", 8, true},
+              {"MenuItem36", "PDU-DISPLAY", 9, true},
+              {"MenuItem37", "ETHERNET", 10, true},
+              {"MenuItem42", nullptr, 0, true},
+              {"MenuItem34", "Archive", 11, true},
+              {"MenuItem40", nullptr, 0, true},
+              {"MenuItem41", "Password", 0, true}});
 
     QMenu *help = bar->addMenu(tr("Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
@@ -401,6 +423,7 @@ QWidget *TForm1::buildCommunicationBox(QWidget *parent)
 
     connect(m_upDown5, &TUpDown::clicked, this, &TForm1::UpDown5Click);
     connect(m_uELED25, &TuELED::doubleClicked, this, &TForm1::uELED25Click);
+    UpDown5Click(); // position 1: "off", Timer1 at its period but stopped, the lamp white
     return box;
 }
 
@@ -412,9 +435,6 @@ QWidget *TForm1::buildSettingPages(QWidget *parent)
 
     m_pduSetting = new QTabWidget(holder);
     m_pduSetting->setObjectName(QStringLiteral("PDU_Setting"));
-    m_pduSetting->setUsesScrollButtons(false);
-    m_pduSetting->setElideMode(Qt::ElideNone);
-    m_pduSetting->tabBar()->setExpanding(false);
 
     struct Page
     {
@@ -443,9 +463,43 @@ QWidget *TForm1::buildSettingPages(QWidget *parent)
         m_pduSetting->addTab(sheet, QString::fromLatin1(page.caption));
         page.build(sheet);
     }
-    const QSize size = m_pduSetting->sizeHint().expandedTo(m_pduSetting->minimumSizeHint());
-    m_pduSetting->setFixedSize(size);
-    holder->setFixedSize(size);
+
+    // Twelve captions do not fit one row of tabs across a page, so the tabs are shown in two rows of
+    // six, as a multi-line page control does; the page control's own tab bar stays hidden and follows.
+    m_pduSetting->tabBar()->hide();
+    const QSize pagesSize = SettingPageSize + tabFrameMargins(m_pduSetting);
+    m_pduSetting->setFixedSize(pagesSize);
+
+    auto *tabs = new QButtonGroup(holder);
+    tabs->setExclusive(true);
+    auto *rows = new QWidget(holder);
+    rows->setObjectName(QStringLiteral("TabRows"));
+    auto *rowsLayout = new QGridLayout(rows);
+    rowsLayout->setContentsMargins(0, 0, 0, 0);
+    rowsLayout->setSpacing(0);
+    const int perRow = (m_pduSetting->count() + 1) / 2;
+    for (int i = 0; i < m_pduSetting->count(); ++i) {
+        auto *tab = new QToolButton(rows);
+        tab->setObjectName(QStringLiteral("TabButton%1").arg(i));
+        tab->setText(m_pduSetting->tabText(i));
+        tab->setCheckable(true);
+        tab->setFocusPolicy(Qt::TabFocus);
+        tab->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tab->setFixedHeight(TabRowHeight);
+        tabs->addButton(tab, i);
+        rowsLayout->addWidget(tab, i / perRow, i % perRow);
+    }
+    tabs->button(0)->setChecked(true);
+    connect(tabs, &QButtonGroup::idClicked, m_pduSetting, &QTabWidget::setCurrentIndex);
+    connect(m_pduSetting, &QTabWidget::currentChanged, tabs, [tabs](int index) {
+        if (QAbstractButton *tab = tabs->button(index))
+            tab->setChecked(true);
+    });
+
+    const int rowsHeight = 2 * TabRowHeight;
+    rows->setGeometry(0, 0, pagesSize.width(), rowsHeight);
+    m_pduSetting->move(0, rowsHeight);
+    holder->setFixedSize(pagesSize.width(), rowsHeight + pagesSize.height());
 
     buildAboutPanel(holder);
     return holder;
@@ -481,11 +535,11 @@ void TForm1::buildAboutPanel(QWidget *parent)
         return label;
     };
     line(QStringLiteral("AboutTitle"), QStringLiteral("KELTA Supervisor Device"), 58, 16, true);
-    line(QStringLiteral("AboutSubtitle"), QStringLiteral("Control Panel for QELM-K7 power distribution units"),
-         84, 11, false);
+    line(QStringLiteral("AboutSubtitle"),
+         QStringLiteral("Control Panel for QELM-K7 power distribution units"), 84, 11, false);
     line(QStringLiteral("AboutVersion"), QStringLiteral("v.1.0d"), 108, 13, true);
-    line(QStringLiteral("AboutLink"), QStringLiteral("Telnet control, address book and archive viewer"), 132, 11,
-         false);
+    line(QStringLiteral("AboutLink"), QStringLiteral("Telnet control, address book and archive viewer"), 132,
+         11, false);
 
     auto *close = new QPushButton(QStringLiteral("Close"), m_panel4);
     close->setObjectName(QStringLiteral("BB3"));

@@ -96,12 +96,14 @@ TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     buildLayout();
     m_bitBtn10->setIcon(queuePicture(false));
     connectLink();
+    connectEditors();
+    connectAddressBook();
     FormCreate();
 }
 
 TForm1::~TForm1()
 {
-    // The link outlives nothing of the window: no report of it may reach a half-destroyed window.
+    // No report of the link may reach a window that is being destroyed.
     m_link.stopScheduler();
     m_link.disconnect(this);
     setApplicationExceptionHandler({});
@@ -110,7 +112,7 @@ TForm1::~TForm1()
 void TForm1::connectLink()
 {
     m_link.setConnectionBoxSource([this] {
-        return ConnectionBox{m_edit24->text(), m_edit34->text(), m_edit22->text(), m_edit23->text()};
+        return ConnectionBox {m_edit24->text(), m_edit34->text(), m_edit22->text(), m_edit23->text()};
     });
     connect(&m_link, &PduLink::monitorLine, m_memo1, &QPlainTextEdit::appendPlainText);
     connect(&m_link, &PduLink::queueCountChanged, this,
@@ -142,7 +144,7 @@ void TForm1::FormCreate()
     // default locale, which C makes "." decimal and "," thousands whatever the workstation says.
     QLocale::setDefault(QLocale::c());
 
-    m_link.state() = DeviceState{};
+    m_link.state() = DeviceState {};
 
     // Archive period: two hours before now until one hour after.
     const TDateTime now = Formats::Now();
@@ -175,7 +177,7 @@ void TForm1::FormShow()
 
 void TForm1::Timer12Timer()
 {
-    // TODO(address book): the start-up unlock of config.dat arrives with the address-book work.
+    unlockAddressBook();
 }
 
 void TForm1::FormClose()
@@ -296,10 +298,12 @@ void TForm1::onReplyDecoded(ReplyEffect effect)
         findControl<TLSDateEdit>(this, QStringLiteral("LSDateEdit1"))->setDateTimeValue(state.PDUDateTime);
         findControl<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit1"))->setDateTimeValue(state.PDUDateTime);
         break;
-    case ReplyEffect::SdCard:
-        // TODO(decoders): Label240 and Label264 take the texts of SDFreeKiB and SDTotalKiB from the
-        // SD-card text function of Decoders.h once it lands.
+    case ReplyEffect::SdCard: {
+        const SdCardLabels texts = sdCardLabelTexts(state);
+        findControl<QLabel>(this, QStringLiteral("Label240"))->setText(texts.free);
+        findControl<QLabel>(this, QStringLiteral("Label264"))->setText(texts.total);
         break;
+    }
     default:
         break;
     }

@@ -26,6 +26,9 @@ class QStatusBar;
 class QTabWidget;
 class QToolBar;
 class QTreeWidget;
+class QTreeWidgetItem;
+class TAddrBookList;
+struct TAddrBookRec;
 class TUpDown;
 class TuELED;
 
@@ -115,20 +118,20 @@ public:
     void SpinEdit8Change(); // PDU-DISPLAY shown slots
     void ComboBox5Change(); // ALARMS II
     void ComboBox6Change(); // PDU-SETTING
-    void UpDown7Click();    // SNMP agents
+    void UpDown7Click(); // SNMP agents
     void RefreshAfterSetting();
     // Step handlers; sender is the step button.
     void BitBtnChangeClick(QObject *sender); // SOFT-START delay
-    void BitBtnChange7(QObject *sender);     // MASTER-SLAVE, at most one master
-    void BitBtnChange1(QObject *sender);     // THERMOSTAT T(min)
-    void BitBtnChange2(QObject *sender);     // THERMOSTAT T(max)
-    void BitBtnChange3(QObject *sender);     // HUMIDISTAT H(min)
-    void BitBtnChange4(QObject *sender);     // HUMIDISTAT H(max)
-    void BitBtnChange8(QObject *sender);     // ALARMS I I(min)
-    void BitBtnChange9(QObject *sender);     // ALARMS I I(max)
-    void BitBtnChange10(QObject *sender);    // ALARMS II minimum
-    void BitBtnChange11(QObject *sender);    // ALARMS II maximum
-    void BitBtnChange12(QObject *sender);    // PDU-SETTING value
+    void BitBtnChange7(QObject *sender); // MASTER-SLAVE, at most one master
+    void BitBtnChange1(QObject *sender); // THERMOSTAT T(min)
+    void BitBtnChange2(QObject *sender); // THERMOSTAT T(max)
+    void BitBtnChange3(QObject *sender); // HUMIDISTAT H(min)
+    void BitBtnChange4(QObject *sender); // HUMIDISTAT H(max)
+    void BitBtnChange8(QObject *sender); // ALARMS I I(min)
+    void BitBtnChange9(QObject *sender); // ALARMS I I(max)
+    void BitBtnChange10(QObject *sender); // ALARMS II minimum
+    void BitBtnChange11(QObject *sender); // ALARMS II maximum
+    void BitBtnChange12(QObject *sender); // PDU-SETTING value
     // Write-through editors of the slot names and the SNMP managers.
     void Edit71Change();
     void Edit47Change();
@@ -137,13 +140,64 @@ public:
     void RadioButton3Change();
     void RadioButton6Change();
     void BitBtn87Click(); // "System Time"
-    void UpDown8Click();  // time zone
+    void UpDown8Click(); // time zone
     void GroupBox16Click();
     // The slot of the MASTER-SLAVE master (1..8, the highest when several), 0 when there is none.
     int MS_FindMaster();
 
     // The message box shown last (none once it is closed).
     TForm8 *Form8() const { return m_form8; }
+
+    // ---- Address book (book/*.cpp) ----
+    // The password box shows this mask instead of a stored password.
+    static const QString PasswordPlaceholder;
+    // Binds the tree, its buttons and popup menu, "Save Address" and the address-book menu items to the
+    // handlers below; run once, after the outline is built (a second call does nothing).
+    void connectAddressBook();
+    // The tree: children built from the list when a group expands and dropped when it collapses.
+    void TreeView1Expanding(QTreeWidgetItem *node);
+    void TreeView1Collapsed(QTreeWidgetItem *node);
+    // Kind + text of each node, ASCII case-insensitive: groups first, then devices, by name.
+    static int TreeView1Compare(const QTreeWidgetItem *node1, const QTreeWidgetItem *node2);
+    void TreeView1SelectionChanged(); // the path of the selected node into Edit10
+    void TreeView1Change(); // nothing selected: the first node is
+    void TreeView1EditingEnd(QTreeWidgetItem *node);
+    void TreeView1Refresh(QTreeWidgetItem *node);
+    static QString Path_(const QTreeWidgetItem *node);
+    void BitBtn6Click(); // GetAddress: double click and the popup's default item
+    void AddrBookSaveRecord(); // "Save Address"
+    void BitBtn5Click(); // "New device"
+    void BitBtn3Click(); // "New group"
+    void BitBtn7Click(); // "Rename"
+    void BitBtn9Click(); // "Delete"
+    // The book files. LoadTree replaces the book and the tree only when the file opened under the
+    // password; SaveTree writes the whole book, replacing the file only once the new one is complete.
+    void LoadTree(QString &password, const QString &fileName);
+    void SaveTree(const QString &password, const QString &fileName);
+    void MenuItem7Click(); // File > "Import Adress Book"
+    void MenuItem10Click(); // File > "Export Adress Book"
+    void ChangePassword(); // Setting > "Password"
+    void unlockAddressBook(); // the start-up unlock that Timer12 runs once
+
+    TAddrBookList &addressBook();
+    TAddrBookRec *CurrentNode();
+    bool BookLoaded();
+    QString SessionPassword();
+    QString BookFileName();
+    // The tree node that shows a record, when its group is expanded.
+    QTreeWidgetItem *treeNodeOf(const TAddrBookRec *record);
+
+private:
+    struct AddressBookState;
+    AddressBookState &bookState();
+    TAddrBookRec *recordOf(const QTreeWidgetItem *node);
+    QTreeWidgetItem *selectedNode() const;
+    QTreeWidgetItem *selectFirstNodeIfNone();
+    void clearTreeSelection();
+    void installBook(TAddrBookList &&book, bool expandRoot);
+    void appendBookRecord(bool device);
+    void showBookMessage(const QString &text, int kind);
+    std::shared_ptr<AddressBookState> m_addressBookState; // created on first use
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -168,22 +222,22 @@ private:
     void onReplyDecoded(ReplyEffect effect);
 
     PduLink m_link;
-    QTimer m_timer1;  // autorefresh
+    QTimer m_timer1; // autorefresh
     QTimer m_timer12; // start-up unlock, once after the first show
     QPointer<TForm8> m_form8;
 
     // Controls of the outline that this window's own handlers use.
     QToolBar *m_toolBar1 = nullptr;
     QPushButton *m_bitBtn16 = nullptr; // "GetData"
-    QPushButton *m_bitBtn4 = nullptr;  // "GetAllData"
+    QPushButton *m_bitBtn4 = nullptr; // "GetAllData"
     QPushButton *m_bitBtn10 = nullptr; // "Start"/"Stop"
-    QLabel *m_label167 = nullptr;      // "CmdQueue: n"
+    QLabel *m_label167 = nullptr; // "CmdQueue: n"
     QPushButton *m_bitBtn13 = nullptr; // "Clear Queue"
     QPushButton *m_bitBtn12 = nullptr; // "ClearForm"
-    QLineEdit *m_edit24 = nullptr;     // address
-    QLineEdit *m_edit22 = nullptr;     // login
-    QLineEdit *m_edit23 = nullptr;     // password box
-    QLineEdit *m_edit34 = nullptr;     // port
+    QLineEdit *m_edit24 = nullptr; // address
+    QLineEdit *m_edit22 = nullptr; // login
+    QLineEdit *m_edit23 = nullptr; // password box
+    QLineEdit *m_edit34 = nullptr; // port
     QTreeWidget *m_treeView1 = nullptr;
     TuELED *m_uELED23 = nullptr; // connected
     QLineEdit *m_edit4 = nullptr; // autorefresh period

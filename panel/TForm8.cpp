@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr QSize MinimumBoxSize{250, 70};
+constexpr QSize MinimumBoxSize {250, 70};
 // Beyond this width a message wraps, so that a long device message does not make a box wider than
 // the screen.
 constexpr int WrapWidth = 560;
@@ -58,8 +58,9 @@ void drawTick(QPainter &painter)
 } // namespace
 
 TForm8::TForm8(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                             | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                      | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
     , m_image1(new QLabel(this))
     , m_label1(new QLabel(this))
     , m_bitBtn96(new QPushButton(tr("Close"), this))
@@ -100,7 +101,7 @@ TForm8::TForm8(QWidget *owner)
 
 const QList<QPixmap> &TForm8::ImageList1()
 {
-    static const QList<QPixmap> icons{drawIcon(drawCross), drawIcon(drawExclamation), drawIcon(drawTick)};
+    static const QList<QPixmap> icons {drawIcon(drawCross), drawIcon(drawExclamation), drawIcon(drawTick)};
     return icons;
 }
 

@@ -17,11 +17,12 @@ const QString BlankCurrent = QStringLiteral("----[A]");
 
 void buildSlots(QWidget *page)
 {
-    QGroupBox *list = group(page, QStringLiteral("GroupBox18"), QStringLiteral("Slots:"), QRect(4, 4, 384, 296));
-    enum Column { Number = 12, Low = 56, Min = 78, High = 156, Max = 178, Name = 260 };
-    columnHeader(list, QStringLiteral("Low"), Low - 12, 40);
+    QGroupBox *list =
+            group(page, QStringLiteral("GroupBox18"), QStringLiteral("Slots:"), QRect(4, 4, 384, 296));
+    enum Column { Number = 12, Low = 44, Min = 74, High = 152, Max = 182, Name = 260 };
+    columnHeader(list, QStringLiteral("Low"), Low - 10, 36);
     columnHeader(list, QStringLiteral("I(min)"), Min, 66);
-    columnHeader(list, QStringLiteral("High"), High - 12, 40);
+    columnHeader(list, QStringLiteral("High"), High - 10, 36);
     columnHeader(list, QStringLiteral("I(max)"), Max, 66);
     columnHeader(list, QStringLiteral("Name"), Name, 110);
     for (int s = 1; s <= 8; ++s) {
@@ -30,10 +31,12 @@ void buildSlots(QWidget *page)
         rowBand(list, QStringLiteral("Shape25") + n, s);
         rowNumber(list, QString(), s, Number);
         led(list, QStringLiteral("uELED11") + n, {Low, rowControlTop(s, LedSize)});
-        label(list, QStringLiteral("Label40") + n, BlankCurrent, QRect(Min, labelTop, 66, LabelHeight), CurrentTag)
+        label(list, QStringLiteral("Label40") + n, BlankCurrent, QRect(Min, labelTop, 66, LabelHeight),
+              CurrentTag)
                 ->setAlignment(Qt::AlignCenter);
         led(list, QStringLiteral("uELED12") + n, {High, rowControlTop(s, LedSize)});
-        label(list, QStringLiteral("Label41") + n, BlankCurrent, QRect(Max, labelTop, 66, LabelHeight), CurrentTag)
+        label(list, QStringLiteral("Label41") + n, BlankCurrent, QRect(Max, labelTop, 66, LabelHeight),
+              CurrentTag)
                 ->setAlignment(Qt::AlignCenter);
         edit(list, QStringLiteral("Edit36") + n, QRect(Name, rowControlTop(s, EditHeight), 110, EditHeight));
     }
@@ -41,8 +44,8 @@ void buildSlots(QWidget *page)
 
 void buildSetting(QWidget *page)
 {
-    QGroupBox *setting = group(page, QStringLiteral("GroupBox19"), QStringLiteral("Setting:"),
-                               QRect(392, 4, 260, 296));
+    QGroupBox *setting =
+            group(page, QStringLiteral("GroupBox19"), QStringLiteral("Setting:"), QRect(392, 4, 260, 296));
     slotSelector(setting, QStringLiteral("SpinEdit7"), {12, 28});
     caption(setting, QStringLiteral("I(min):"), QRect(12, 66, 200, LabelHeight));
     stepEditor(setting,

@@ -24,7 +24,7 @@ struct ParameterRow
 
 // Rows 1..4 of "Parameters:", in the order of the parameter selector. The humidity limits carry the
 // current's blanking Tag, as the stored layout has it.
-constexpr std::array<ParameterRow, 4> Rows{{
+constexpr std::array<ParameterRow, 4> Rows {{
         {"PDU Current:", 12, "----[A]"},
         {"PDU Voltage:", 13, "----[V]"},
         {"Temperature:", 14, "----[C]"},
@@ -33,12 +33,12 @@ constexpr std::array<ParameterRow, 4> Rows{{
 
 void buildParameters(QWidget *page)
 {
-    QGroupBox *list = group(page, QStringLiteral("GroupBox20"), QStringLiteral("Parameters:"),
-                            QRect(4, 4, 384, 166));
-    enum Column { Name = 12, Low = 128, Min = 150, High = 236, Max = 258 };
-    columnHeader(list, QStringLiteral("Low"), Low - 12, 40);
+    QGroupBox *list =
+            group(page, QStringLiteral("GroupBox20"), QStringLiteral("Parameters:"), QRect(4, 4, 384, 166));
+    enum Column { Name = 12, Low = 128, Min = 158, High = 244, Max = 274 };
+    columnHeader(list, QStringLiteral("Low"), Low - 10, 36);
     columnHeader(list, QStringLiteral("Value(min)"), Min, 74);
-    columnHeader(list, QStringLiteral("High"), High - 12, 40);
+    columnHeader(list, QStringLiteral("High"), High - 10, 36);
     columnHeader(list, QStringLiteral("Value(max)"), Max, 74);
     for (int r = 1; r <= int(Rows.size()); ++r) {
         const ParameterRow &row = Rows[r - 1];
@@ -58,9 +58,9 @@ void buildParameters(QWidget *page)
 
 void buildSetting(QWidget *page)
 {
-    QGroupBox *setting = group(page, QStringLiteral("GroupBox21"), QStringLiteral("Setting:"),
-                               QRect(392, 4, 260, 296));
-    caption(setting, QStringLiteral("Parameter:"), QRect(12, 31, 200, LabelHeight));
+    QGroupBox *setting =
+            group(page, QStringLiteral("GroupBox21"), QStringLiteral("Setting:"), QRect(392, 4, 260, 296));
+    caption(setting, QStringLiteral("Parameter:"), QRect(12, 31, 64, LabelHeight));
     comboBox(setting, QStringLiteral("ComboBox5"), QRect(80, 28, 130, 22),
              {QStringLiteral("PDU Current"), QStringLiteral("PDU Voltage"), QStringLiteral("Temperature"),
               QStringLiteral("Humidity")});

@@ -81,8 +81,8 @@ void buildFilter(QWidget *page)
 // Technical values of the device, shown as plain decimal numbers: three columns of caption and value.
 void buildTechData(QWidget *page)
 {
-    QGroupBox *box = group(page, QStringLiteral("GroupBox27"), QStringLiteral("TechData:"),
-                           QRect(336, 4, 316, 236));
+    QGroupBox *box =
+            group(page, QStringLiteral("GroupBox27"), QStringLiteral("TechData:"), QRect(336, 4, 316, 236));
     const int top = 22, pitch = 22;
     // Columns (left, caption width, value width): the energy counters need the widest values.
     struct Column
@@ -96,13 +96,22 @@ void buildTechData(QWidget *page)
         caption(box, captionText, QRect(c.left, y, c.captionWidth, LabelHeight));
         label(box, name, QStringLiteral("0"), QRect(c.left + c.captionWidth, y, c.valueWidth, LabelHeight));
     };
+    value(0, 0, QStringLiteral("OffV:"), QStringLiteral("Label136"));
+    for (int s = 1; s <= 8; ++s)
+        value(0, s, QStringLiteral("OffC%1:").arg(s), QStringLiteral("Label111") + QString::number(s));
+    for (int s = 1; s <= 8; ++s)
+        value(1, s - 1, QStringLiteral("kWh%1:").arg(s), QStringLiteral("Label113") + QString::number(s));
+    for (int i = 1; i <= 6; ++i)
+        value(2, i - 1, QStringLiteral("Inter%1:").arg(i), QStringLiteral("Label112") + QString::number(i));
+    value(2, 6, QStringLiteral("Var1:"), QStringLiteral("Label259"));
+    value(2, 7, QStringLiteral("Var2:"), QStringLiteral("Label261"));
     box->hide(); // shown by View > Show TechData
 }
 
 void buildProgress(QWidget *page)
 {
-    QGroupBox *box = group(page, QStringLiteral("GroupBox9"), QStringLiteral("Progress:"),
-                           QRect(4, 246, 648, 146));
+    QGroupBox *box =
+            group(page, QStringLiteral("GroupBox9"), QStringLiteral("Progress:"), QRect(4, 246, 648, 146));
     const char *const captions[] = {"Step 1/3 (measurements):", "Step 2/3 (events):", "Step 3/3 (settings):"};
     for (int k = 1; k <= 3; ++k) {
         const int y = 22 + (k - 1) * 26;

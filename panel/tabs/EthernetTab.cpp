@@ -35,8 +35,8 @@ void buildAccount(QWidget *page)
     button(box, QStringLiteral("BitBtn92"), QStringLiteral("Commit"), QRect(218, 35, 62, ButtonHeight));
     QLineEdit *password = labelledEdit(box, QStringLiteral("New Password:"), QStringLiteral("Edit29"),
                                        QPoint(10, 76), CaptionWidth, FieldWidth, 1, FieldLength);
-    QLineEdit *confirm = labelledEdit(box, QStringLiteral("Confirm:"), QStringLiteral("Edit37"), QPoint(10, 100),
-                                      CaptionWidth, FieldWidth, 1, FieldLength);
+    QLineEdit *confirm = labelledEdit(box, QStringLiteral("Confirm:"), QStringLiteral("Edit37"),
+                                      QPoint(10, 100), CaptionWidth, FieldWidth, 1, FieldLength);
     TabKitB::setPasswordChar(password, SecretChar);
     TabKitB::setPasswordChar(confirm, SecretChar);
     button(box, QStringLiteral("BitBtn93"), QStringLiteral("Commit"), QRect(218, 87, 62, ButtonHeight));
@@ -49,17 +49,17 @@ void buildNetwork(QWidget *page)
     const int left = 10 + CaptionWidth;
     radioButton(box, QStringLiteral("RadioButton3"), QStringLiteral("DHCP"), QRect(left, 22, 70, 20));
     radioButton(box, QStringLiteral("RadioButton4"), QStringLiteral("Manual"), QRect(left + 76, 22, 80, 20));
-    labelledEdit(box, QStringLiteral("IP:"), QStringLiteral("Edit31"), QPoint(10, 48), CaptionWidth, FieldWidth, 4,
-                 FieldLength);
+    labelledEdit(box, QStringLiteral("IP:"), QStringLiteral("Edit31"), QPoint(10, 48), CaptionWidth,
+                 FieldWidth, 4, FieldLength);
     labelledEdit(box, QStringLiteral("NetMask:"), QStringLiteral("Edit32"), QPoint(10, 74), CaptionWidth,
                  FieldWidth, 4, FieldLength);
     labelledEdit(box, QStringLiteral("Gateway:"), QStringLiteral("Edit33"), QPoint(10, 100), CaptionWidth,
                  FieldWidth, 4, FieldLength);
-    labelledEdit(box, QStringLiteral("MAC:"), QStringLiteral("Edit39"), QPoint(10, 126), CaptionWidth, FieldWidth,
-                 2, MacLength);
+    labelledEdit(box, QStringLiteral("MAC:"), QStringLiteral("Edit39"), QPoint(10, 126), CaptionWidth,
+                 FieldWidth, 2, MacLength);
     button(box, QStringLiteral("BitBtn91"), QStringLiteral("Commit"), QRect(left, 156, 80, ButtonHeight));
-    button(box, QStringLiteral("BitBtn97"), QStringLiteral("RestartEth"), QRect(left + 88, 156, 90, ButtonHeight),
-           20);
+    button(box, QStringLiteral("BitBtn97"), QStringLiteral("RestartEth"),
+           QRect(left + 88, 156, 90, ButtonHeight), 20);
 }
 
 TShape *frame(QGroupBox *box, const QString &name, const QRect &geometry)
@@ -79,8 +79,8 @@ void buildSnmp(QWidget *page)
     frame(box, QStringLiteral("Shape126"), QRect(6, 20, 340, 60));
     radioButton(box, QStringLiteral("RadioButton5"), QStringLiteral("ON"), QRect(96, 26, 60, 20));
     radioButton(box, QStringLiteral("RadioButton6"), QStringLiteral("OFF"), QRect(160, 26, 60, 20));
-    QLineEdit *community = labelledEdit(box, QStringLiteral("Community:"), QStringLiteral("Edit46"), QPoint(14, 52),
-                                        82, FieldWidth, 1, FieldLength);
+    QLineEdit *community = labelledEdit(box, QStringLiteral("Community:"), QStringLiteral("Edit46"),
+                                        QPoint(14, 52), 82, FieldWidth, 1, FieldLength);
     TabKitB::setPasswordChar(community, SecretChar);
 
     // The six managers, in two columns of three.
@@ -98,8 +98,10 @@ void buildSnmp(QWidget *page)
     // The editor of the selected manager.
     frame(box, QStringLiteral("Shape128"), QRect(6, 204, 340, 40));
     // "Agent-", the number of the selected manager and ":" read as one caption.
-    caption(box, QStringLiteral("Agent-"), QRect(14, 216, 40, LabelHeight))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel *number = label(box, QStringLiteral("Label205"), QStringLiteral("1"), QRect(54, 216, 8, LabelHeight));
+    caption(box, QStringLiteral("Agent-"), QRect(14, 216, 40, LabelHeight))
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *number =
+            label(box, QStringLiteral("Label205"), QStringLiteral("1"), QRect(54, 216, 8, LabelHeight));
     number->setAlignment(Qt::AlignCenter);
     caption(box, QStringLiteral(":"), QRect(62, 216, 8, LabelHeight));
     edit(box, QStringLiteral("Edit47"), QRect(96, 214, FieldWidth, EditHeight), 4, FieldLength);
@@ -109,13 +111,14 @@ void buildSnmp(QWidget *page)
     agents->setPosition(1);
     agents->move(96 + FieldWidth + 4, 213);
 
-    QGroupBox *traps = group(box, QStringLiteral("GroupBox36"), QStringLiteral("TrapSelector:"),
-                             QRect(6, 250, 220, 54));
+    QGroupBox *traps =
+            group(box, QStringLiteral("GroupBox36"), QStringLiteral("TrapSelector:"), QRect(6, 250, 220, 54));
     radioButton(traps, QStringLiteral("RadioButton7"), QStringLiteral("Alerts"), QRect(10, 24, 80, 20));
     radioButton(traps, QStringLiteral("RadioButton8"), QStringLiteral("All_Traps"), QRect(100, 24, 100, 20));
 
     button(box, QStringLiteral("BitBtn100"), QStringLiteral("Commit"), QRect(96, 314, 80, ButtonHeight));
-    button(box, QStringLiteral("BitBtn98"), QStringLiteral("RestartEth"), QRect(184, 314, 90, ButtonHeight), 20);
+    button(box, QStringLiteral("BitBtn98"), QStringLiteral("RestartEth"), QRect(184, 314, 90, ButtonHeight),
+           20);
 }
 
 } // namespace

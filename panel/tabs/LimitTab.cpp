@@ -24,14 +24,15 @@ void build(QWidget *page, const Names &n)
         rowBand(list, n.shape + QString::number(s), s);
         rowNumber(list, QString(), s, Number);
         led(list, n.lowLed + QString::number(s), {Low, rowControlTop(s, LedSize)});
-        label(list, n.minLabel + QString::number(s), QStringLiteral("-------"), QRect(Min, labelTop, 66, LabelHeight),
-              16)
+        label(list, n.minLabel + QString::number(s), QStringLiteral("-------"),
+              QRect(Min, labelTop, 66, LabelHeight), 16)
                 ->setAlignment(Qt::AlignCenter);
         led(list, n.highLed + QString::number(s), {High, rowControlTop(s, LedSize)});
-        label(list, n.maxLabel + QString::number(s), QStringLiteral("-------"), QRect(Max, labelTop, 66, LabelHeight),
-              16)
+        label(list, n.maxLabel + QString::number(s), QStringLiteral("-------"),
+              QRect(Max, labelTop, 66, LabelHeight), 16)
                 ->setAlignment(Qt::AlignCenter);
-        edit(list, n.nameEdit + QString::number(s), QRect(Name, rowControlTop(s, EditHeight), 110, EditHeight));
+        edit(list, n.nameEdit + QString::number(s),
+             QRect(Name, rowControlTop(s, EditHeight), 110, EditHeight));
     }
 
     QGroupBox *setting = group(page, n.setting, QStringLiteral("Setting:"), QRect(392, 4, 260, 296));

@@ -12,19 +12,19 @@ namespace Tabs::Limit {
 
 struct Names
 {
-    QString list, listCaption;         // the list group
-    QString shape;                     // row shape prefix
-    QString lowLed, highLed;           // lamp prefixes
-    QString minLabel, maxLabel;        // row value prefixes
-    QString nameEdit;                  // name edit prefix
-    QString minHeader, maxHeader;      // "T(min)", "T(max)"
-    QString setting;                   // the setting group
-    QString selector;                  // its spin edit
+    QString list, listCaption; // the list group
+    QString shape; // row shape prefix
+    QString lowLed, highLed; // lamp prefixes
+    QString minLabel, maxLabel; // row value prefixes
+    QString nameEdit; // name edit prefix
+    QString minHeader, maxHeader; // "T(min)", "T(max)"
+    QString setting; // the setting group
+    QString selector; // its spin edit
     std::array<QString, 4> minButtons; // "<<", "<", ">", ">>"
     std::array<QString, 4> maxButtons;
-    QString minEditor, maxEditor;      // editor labels
+    QString minEditor, maxEditor; // editor labels
     QString commit, spare;
-    QString legend, noFunction;        // legend name, "No ... function"
+    QString legend, noFunction; // legend name, "No ... function"
 };
 
 void build(QWidget *page, const Names &names);

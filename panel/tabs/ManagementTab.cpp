@@ -11,7 +11,8 @@ namespace Tabs {
 
 void buildManagement(QWidget *page)
 {
-    QGroupBox *list = group(page, QStringLiteral("GroupBox16"), QStringLiteral("Status:"), QRect(4, 4, 320, 296));
+    QGroupBox *list =
+            group(page, QStringLiteral("GroupBox16"), QStringLiteral("Status:"), QRect(4, 4, 320, 296));
     enum Column { Number = 12, OnOff = 80, Func = 136, Name = 176 };
     columnHeader(list, QStringLiteral("ON/OFF"), OnOff - 18, 52);
     columnHeader(list, QStringLiteral("Func."), Func - 14, 44);
@@ -21,7 +22,8 @@ void buildManagement(QWidget *page)
         rowNumber(list, QString(), s, Number);
         led(list, QStringLiteral("uELED20%1").arg(s), {OnOff, rowControlTop(s, LedSize)});
         led(list, QStringLiteral("uELED45%1").arg(s), {Func, rowControlTop(s, LedSize)});
-        edit(list, QStringLiteral("Edit49%1").arg(s), QRect(Name, rowControlTop(s, EditHeight), 120, EditHeight));
+        edit(list, QStringLiteral("Edit49%1").arg(s),
+             QRect(Name, rowControlTop(s, EditHeight), 120, EditHeight));
     }
 
     QGroupBox *setting = group(page, QStringLiteral("GroupBox17"), QStringLiteral("ON/OFF Setting:"),

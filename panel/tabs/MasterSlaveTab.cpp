@@ -12,7 +12,8 @@ namespace Tabs {
 
 void buildMasterSlave(QWidget *page)
 {
-    QGroupBox *list = group(page, QStringLiteral("GroupBox10"), QStringLiteral("Status:"), QRect(4, 4, 384, 296));
+    QGroupBox *list =
+            group(page, QStringLiteral("GroupBox10"), QStringLiteral("Status:"), QRect(4, 4, 384, 296));
     enum Column { Number = 12, State = 80, Func = 136, Name = 176, Setting = 296 };
     columnHeader(list, QStringLiteral("STATE"), State - 14, 44);
     columnHeader(list, QStringLiteral("Func."), Func - 14, 44);
@@ -23,14 +24,15 @@ void buildMasterSlave(QWidget *page)
         rowNumber(list, QString(), s, Number);
         led(list, QStringLiteral("uELED50%1").arg(s), {State, rowControlTop(s, LedSize)});
         led(list, QStringLiteral("uELED29%1").arg(s), {Func, rowControlTop(s, LedSize)});
-        edit(list, QStringLiteral("Edit33%1").arg(s), QRect(Name, rowControlTop(s, EditHeight), 110, EditHeight));
+        edit(list, QStringLiteral("Edit33%1").arg(s),
+             QRect(Name, rowControlTop(s, EditHeight), 110, EditHeight));
         label(list, QStringLiteral("Label33%1").arg(s), QStringLiteral("-------"),
               QRect(Setting, rowControlTop(s, LabelHeight), 76, LabelHeight), 16)
                 ->setAlignment(Qt::AlignCenter);
     }
 
-    QGroupBox *setting = group(page, QStringLiteral("GroupBox11"), QStringLiteral("Setting:"),
-                               QRect(392, 4, 260, 296));
+    QGroupBox *setting =
+            group(page, QStringLiteral("GroupBox11"), QStringLiteral("Setting:"), QRect(392, 4, 260, 296));
     slotSelector(setting, QStringLiteral("SpinEdit5"), {12, 28});
     caption(setting, QStringLiteral("Setting:"), QRect(12, 66, 200, LabelHeight));
     stepEditor(setting,

@@ -22,7 +22,8 @@ constexpr int MessageLength = 24;
 
 void buildStatus(QWidget *page)
 {
-    QGroupBox *box = group(page, QStringLiteral("GroupBox24"), QStringLiteral("Status:"), QRect(4, 4, 204, 296));
+    QGroupBox *box =
+            group(page, QStringLiteral("GroupBox24"), QStringLiteral("Status:"), QRect(4, 4, 204, 296));
     columnHeader(box, QStringLiteral("Show"), ShowLedLeft - 12, LedSize + 24);
     columnHeader(box, QStringLiteral("Name"), NameLeft, NameWidth);
     for (int s = 1; s <= 8; ++s) {
@@ -30,8 +31,8 @@ void buildStatus(QWidget *page)
         rowBand(box, QStringLiteral("Shape28") + n, s);
         rowNumber(box, QString(), s, NumberLeft);
         led(box, QStringLiteral("uELED21") + n, QPoint(ShowLedLeft, rowControlTop(s, LedSize)));
-        edit(box, QStringLiteral("Edit32") + n, QRect(NameLeft, rowControlTop(s, EditHeight), NameWidth, EditHeight),
-             0, NameLength);
+        edit(box, QStringLiteral("Edit32") + n,
+             QRect(NameLeft, rowControlTop(s, EditHeight), NameWidth, EditHeight), 0, NameLength);
     }
 }
 
@@ -52,7 +53,8 @@ void buildNameSetting(QWidget *page)
                  NameLength);
     button(box, QStringLiteral("BitBtn95"), QStringLiteral("Commit"), QRect(320, 24, 96, ButtonHeight));
     slotSelector(box, QStringLiteral("SpinEdit3"), {12, 57});
-    labelledEdit(box, QStringLiteral("Name:"), QStringLiteral("Edit71"), QPoint(120, 58), 44, 110, 1, NameLength);
+    labelledEdit(box, QStringLiteral("Name:"), QStringLiteral("Edit71"), QPoint(120, 58), 44, 110, 1,
+                 NameLength);
     button(box, QStringLiteral("BitBtn57"), QStringLiteral("Commit"), QRect(320, 56, 96, ButtonHeight));
     // A button of the stored layout without a caption or an action; kept for the group's walk, never shown.
     button(box, QStringLiteral("BitBtn94"), QString(), QRect(214, 56, 96, ButtonHeight))->hide();
@@ -62,7 +64,7 @@ void buildLcdMessage(QWidget *page)
 {
     QGroupBox *box = group(page, QStringLiteral("GroupBox25"), QStringLiteral("LCD Message:"),
                            QRect(214, 172, 438, 62));
-    labelledEdit(box, QStringLiteral("Message:"), QStringLiteral("Edit87"), QPoint(12, 26), 68, 220, 1,
+    labelledEdit(box, QStringLiteral("Message:"), QStringLiteral("Edit87"), QPoint(12, 26), 68, 230, 1,
                  MessageLength);
     button(box, QStringLiteral("BitBtn85"), QStringLiteral("Commit"), QRect(320, 24, 96, ButtonHeight));
 }

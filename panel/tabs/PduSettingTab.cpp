@@ -24,7 +24,7 @@ struct ParameterRow
 };
 
 // Rows 1..5 of "Parameters:", in the order of the parameter selector.
-constexpr std::array<ParameterRow, 5> Rows{{
+constexpr std::array<ParameterRow, 5> Rows {{
         {"PDU Units:", 16, "-------"},
         {"Delta Master-Slave:", 10, "--\"--'"},
         {"Delta Temperature:", 14, "----[C]"},
@@ -34,8 +34,8 @@ constexpr std::array<ParameterRow, 5> Rows{{
 
 void buildParameters(QWidget *page)
 {
-    QGroupBox *box = group(page, QStringLiteral("GroupBox22"), QStringLiteral("Parameters:"),
-                           QRect(4, 4, 300, 194));
+    QGroupBox *box =
+            group(page, QStringLiteral("GroupBox22"), QStringLiteral("Parameters:"), QRect(4, 4, 300, 194));
     for (int r = 1; r <= int(Rows.size()); ++r) {
         const ParameterRow &row = Rows[r - 1];
         const QString n = QString::number(r);
@@ -57,8 +57,9 @@ void buildParameterSetting(QWidget *page)
               QStringLiteral("Delta Temperature"), QStringLiteral("Delta Humidity"),
               QStringLiteral("Memory Period")});
     caption(box, QStringLiteral("Value:"), QRect(10, 66, 66, LabelHeight));
-    stepEditor(box, {QStringLiteral("BitBtn59"), QStringLiteral("BitBtn61"), QStringLiteral("BitBtn88"),
-                     QStringLiteral("BitBtn89")},
+    stepEditor(box,
+               {QStringLiteral("BitBtn59"), QStringLiteral("BitBtn61"), QStringLiteral("BitBtn88"),
+                QStringLiteral("BitBtn89")},
                QStringLiteral("Label241"), QPoint(80, 62), 100, 12, QStringLiteral("----[A]"));
     button(box, QStringLiteral("BitBtn58"), QStringLiteral("Commit"), QRect(80, 96, 96, ButtonHeight));
     // A button of the stored layout without a caption or an action; kept for the group's walk, never shown.
@@ -67,12 +68,14 @@ void buildParameterSetting(QWidget *page)
 
 void buildSdCard(QWidget *page)
 {
-    QGroupBox *box = group(page, QStringLiteral("GroupBox38"), QStringLiteral("SDHC Status:"),
-                           QRect(4, 204, 300, 72));
+    QGroupBox *box =
+            group(page, QStringLiteral("GroupBox38"), QStringLiteral("SDHC Status:"), QRect(4, 204, 300, 72));
     caption(box, QStringLiteral("Free:"), QRect(14, 24, 50, LabelHeight));
-    label(box, QStringLiteral("Label240"), QStringLiteral("-,---,---[KiB]"), QRect(70, 24, 200, LabelHeight), 17);
+    label(box, QStringLiteral("Label240"), QStringLiteral("-,---,---[KiB]"), QRect(70, 24, 200, LabelHeight),
+          17);
     caption(box, QStringLiteral("Total:"), QRect(14, 46, 50, LabelHeight));
-    label(box, QStringLiteral("Label264"), QStringLiteral("-,---,---[KiB]"), QRect(70, 46, 200, LabelHeight), 17);
+    label(box, QStringLiteral("Label264"), QStringLiteral("-,---,---[KiB]"), QRect(70, 46, 200, LabelHeight),
+          17);
 }
 
 void buildDateTime(QWidget *page)

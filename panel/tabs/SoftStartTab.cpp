@@ -12,7 +12,8 @@ namespace Tabs {
 
 void buildSoftStart(QWidget *page)
 {
-    QGroupBox *list = group(page, QStringLiteral("GroupBox8"), QStringLiteral("Status:"), QRect(4, 4, 384, 296));
+    QGroupBox *list =
+            group(page, QStringLiteral("GroupBox8"), QStringLiteral("Status:"), QRect(4, 4, 384, 296));
     enum Column { Number = 12, OnOff = 80, Func = 136, Name = 176, Delay = 300 };
     columnHeader(list, QStringLiteral("ON/OFF"), OnOff - 18, 52);
     columnHeader(list, QStringLiteral("Func."), Func - 14, 44);
@@ -23,14 +24,15 @@ void buildSoftStart(QWidget *page)
         rowNumber(list, QString(), s, Number);
         led(list, QStringLiteral("uELED17%1").arg(s), {OnOff, rowControlTop(s, LedSize)});
         led(list, QStringLiteral("uELED18%1").arg(s), {Func, rowControlTop(s, LedSize)});
-        edit(list, QStringLiteral("Edit48%1").arg(s), QRect(Name, rowControlTop(s, EditHeight), 110, EditHeight));
+        edit(list, QStringLiteral("Edit48%1").arg(s),
+             QRect(Name, rowControlTop(s, EditHeight), 110, EditHeight));
         label(list, QStringLiteral("Label30%1").arg(s), QStringLiteral("--\"--'"),
               QRect(Delay, rowControlTop(s, LabelHeight), 64, LabelHeight), 10)
                 ->setAlignment(Qt::AlignCenter);
     }
 
-    QGroupBox *setting = group(page, QStringLiteral("GroupBox6"), QStringLiteral("Setting:"),
-                               QRect(392, 4, 260, 296));
+    QGroupBox *setting =
+            group(page, QStringLiteral("GroupBox6"), QStringLiteral("Setting:"), QRect(392, 4, 260, 296));
     slotSelector(setting, QStringLiteral("SpinEdit4"), {12, 28});
     caption(setting, QStringLiteral("Delay:"), QRect(12, 66, 200, LabelHeight));
     stepEditor(setting,

@@ -25,7 +25,7 @@ namespace TabKit {
 namespace {
 const char *const TagProperty = "Tag";
 // Text of a disabled display field: dark enough to read on white and money green.
-const QColor DisabledText{0x40, 0x40, 0x40};
+const QColor DisabledText {0x40, 0x40, 0x40};
 } // namespace
 
 void setTag(QObject *control, int tag)
@@ -177,8 +177,8 @@ StepEditor stepEditor(QWidget *parent, const std::array<QString, 4> &buttonNames
     int x = topLeft.x();
     const int y = topLeft.y();
     auto next = [&](int index, const QString &text, int stepTag) {
-        QPushButton *b = button(parent, buttonNames[index], text, QRect(x, y, StepButtonWidth, ButtonHeight),
-                                stepTag);
+        QPushButton *b =
+                button(parent, buttonNames[index], text, QRect(x, y, StepButtonWidth, ButtonHeight), stepTag);
         x += StepButtonWidth + StepGap;
         return b;
     };
@@ -189,8 +189,9 @@ StepEditor stepEditor(QWidget *parent, const std::array<QString, 4> &buttonNames
     x += labelWidth + StepGap;
     e.smallUp = next(2, QStringLiteral(">"), 5);
     e.largeUp = next(3, QStringLiteral(">>"), 6);
-    e.value = label(parent, labelName, labelText,
-                    QRect(labelLeft, y + (ButtonHeight - LabelHeight) / 2, labelWidth, LabelHeight), labelTag);
+    e.value =
+            label(parent, labelName, labelText,
+                  QRect(labelLeft, y + (ButtonHeight - LabelHeight) / 2, labelWidth, LabelHeight), labelTag);
     e.value->setAlignment(Qt::AlignCenter);
     return e;
 }
@@ -212,9 +213,12 @@ QGroupBox *legend(QWidget *parent, const QString &name, const QString &captionTe
 QList<LegendEntry> slotFunctionLegend()
 {
     return {
-            {QStringLiteral("Thermostat"), Colours::clOlive}, {QStringLiteral("Humidistat"), Colours::clPurple},
-            {QStringLiteral("MASTER"), Colours::clNavy},      {QStringLiteral("SLAVE"), Colours::clYellow},
-            {QStringLiteral("Multifunc."), Colours::clAqua},  {QStringLiteral("Slot OFF"), Colours::clRed},
+            {QStringLiteral("Thermostat"), Colours::clOlive},
+            {QStringLiteral("Humidistat"), Colours::clPurple},
+            {QStringLiteral("MASTER"), Colours::clNavy},
+            {QStringLiteral("SLAVE"), Colours::clYellow},
+            {QStringLiteral("Multifunc."), Colours::clAqua},
+            {QStringLiteral("Slot OFF"), Colours::clRed},
             {QStringLiteral("No Func."), Colours::clWhite},
     };
 }
@@ -222,7 +226,8 @@ QList<LegendEntry> slotFunctionLegend()
 void setEditColour(QLineEdit *edit, const QColor &colour)
 {
     QPalette p = edit->palette();
-    if (p.color(QPalette::Active, QPalette::Base) == colour && p.color(QPalette::Disabled, QPalette::Base) == colour
+    if (p.color(QPalette::Active, QPalette::Base) == colour
+        && p.color(QPalette::Disabled, QPalette::Base) == colour
         && p.color(QPalette::Inactive, QPalette::Base) == colour)
         return;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})

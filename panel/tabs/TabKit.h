@@ -23,20 +23,20 @@ class TuELED;
 
 // The colour words of the window, with the RGB values of the designer's colour constants.
 namespace Colours {
-inline const QColor clWhite{0xFF, 0xFF, 0xFF};
-inline const QColor clRed{0xFF, 0x00, 0x00};
-inline const QColor clGreen{0x00, 0x80, 0x00};
-inline const QColor clYellow{0xFF, 0xFF, 0x00};
-inline const QColor clNavy{0x00, 0x00, 0x80};
-inline const QColor clOlive{0x80, 0x80, 0x00};
-inline const QColor clPurple{0x80, 0x00, 0x80};
-inline const QColor clAqua{0x00, 0xFF, 0xFF};
-inline const QColor clSilver{0xC0, 0xC0, 0xC0};
-inline const QColor clMoneyGreen{0xC0, 0xDC, 0xC0};
-inline const QColor clBlack{0x00, 0x00, 0x00};
-inline const QColor clMaroon{0x80, 0x00, 0x00};
-inline const QColor clTeal{0x00, 0x80, 0x80};
-inline const QColor clFuchsia{0xFF, 0x00, 0xFF};
+inline const QColor clWhite {0xFF, 0xFF, 0xFF};
+inline const QColor clRed {0xFF, 0x00, 0x00};
+inline const QColor clGreen {0x00, 0x80, 0x00};
+inline const QColor clYellow {0xFF, 0xFF, 0x00};
+inline const QColor clNavy {0x00, 0x00, 0x80};
+inline const QColor clOlive {0x80, 0x80, 0x00};
+inline const QColor clPurple {0x80, 0x00, 0x80};
+inline const QColor clAqua {0x00, 0xFF, 0xFF};
+inline const QColor clSilver {0xC0, 0xC0, 0xC0};
+inline const QColor clMoneyGreen {0xC0, 0xDC, 0xC0};
+inline const QColor clBlack {0x00, 0x00, 0x00};
+inline const QColor clMaroon {0x80, 0x00, 0x00};
+inline const QColor clTeal {0x00, 0x80, 0x80};
+inline const QColor clFuchsia {0xFF, 0x00, 0xFF};
 // The platform's selection colour ("Stand by" LEDs of the limit lists).
 QColor clHighlight();
 } // namespace Colours
@@ -52,9 +52,15 @@ inline constexpr int RowTop = 24;
 inline constexpr int RowPitch = 33;
 inline constexpr int RowHeight = 30;
 inline constexpr int RowLeft = 6;
-constexpr int rowTop(int row) { return RowTop + RowPitch * (row - 1); }
+constexpr int rowTop(int row)
+{
+    return RowTop + RowPitch * (row - 1);
+}
 // Top of a control of the given height centred in the band of a row.
-constexpr int rowControlTop(int row, int height) { return rowTop(row) + (RowHeight - height) / 2; }
+constexpr int rowControlTop(int row, int height)
+{
+    return rowTop(row) + (RowHeight - height) / 2;
+}
 
 inline constexpr int LabelHeight = 16;
 inline constexpr int EditHeight = 20;
@@ -109,7 +115,10 @@ inline constexpr int StepGap = 2;
 StepEditor stepEditor(QWidget *parent, const std::array<QString, 4> &buttonNames, const QString &labelName,
                       QPoint topLeft, int labelWidth, int labelTag, const QString &labelText);
 // Whole width of a step editor with a label of the given width.
-constexpr int stepEditorWidth(int labelWidth) { return 4 * StepButtonWidth + 4 * StepGap + labelWidth; }
+constexpr int stepEditorWidth(int labelWidth)
+{
+    return 4 * StepButtonWidth + 4 * StepGap + labelWidth;
+}
 
 // A legend box: fixed lamps with captions naming the colours of the tab, laid out left to right in
 // rows; each entry takes columnWidth pixels.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -26,6 +27,16 @@ inline LinkTiming fastTiming(double autorefreshScale = 1.0)
     timing.loginDialogDelayMs = 20;
     timing.autorefreshScale = autorefreshScale;
     return timing;
+}
+
+// Shows the window as the program does, but keeps the start-up unlock dialog from opening: the window's
+// own tests have no address book to unlock.
+inline bool showWithoutUnlock(TForm1 &window)
+{
+    window.show();
+    if (auto *timer12 = window.findChild<QTimer *>(QStringLiteral("Timer12")))
+        timer12->stop();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 // Which icon of the list a box shows: 0..2, or -1 when none.

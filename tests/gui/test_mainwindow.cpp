@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -34,8 +35,7 @@ protected:
     void SetUp() override
     {
         window = std::make_unique<TForm1>(fastTiming());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(showWithoutUnlock(*window));
     }
 
     template<typename T>
@@ -69,14 +69,15 @@ struct NamedCaption
 TEST_F(MainWindowOutline, ButtonsWithTheirCaptions)
 {
     const NamedCaption buttons[] = {
-            {"BitBtn16", "GetData"},  {"BitBtn4", "GetAllData"}, {"BitBtn10", "Start"},
-            {"BitBtn13", "Clear Queue"}, {"BitBtn12", "ClearForm"}, {"BB2", "Save Address"},
-            {"BitBtn1", "Search"},    {"BitBtn3", "New group"},  {"BitBtn5", "New device"},
-            {"BitBtn7", "Rename"},    {"BitBtn9", "Delete"},     {"BB3", "Close"},
+            {"BitBtn16", "GetData"},   {"BitBtn4", "GetAllData"}, {"BitBtn13", "Clear Queue"},
+            {"BitBtn12", "ClearForm"}, {"BB2", "Save Address"},   {"BitBtn1", "Search"},
+            {"BitBtn3", "New group"},  {"BitBtn5", "New device"}, {"BitBtn7", "Rename"},
+            {"BitBtn9", "Delete"},     {"BB3", "Close"},
     };
     for (const NamedCaption &b : buttons) {
-        if (auto *button = control<QPushButton>(QString::fromLatin1(b.name)))
+        if (auto *button = control<QPushButton>(QString::fromLatin1(b.name))) {
             EXPECT_EQ(button->text(), QString::fromLatin1(b.caption)) << b.name;
+        }
     }
 }
 
@@ -85,14 +86,17 @@ TEST_F(MainWindowOutline, GroupBoxesOfTheOutline)
     const NamedCaption groups[] = {
             {"GroupBox7", "Connection:"}, {"GroupBox1", "Adress book:"}, {"GroupBox5", "Communication:"}};
     for (const NamedCaption &g : groups) {
-        if (auto *box = control<QGroupBox>(QString::fromLatin1(g.name)))
+        if (auto *box = control<QGroupBox>(QString::fromLatin1(g.name))) {
             EXPECT_EQ(box->title(), QString::fromLatin1(g.caption)) << g.name;
+        }
     }
     // The connection box and the book lie in the left column, the communication box right of them.
     auto *connection = control<QGroupBox>(QStringLiteral("GroupBox7"));
     auto *book = control<QGroupBox>(QStringLiteral("GroupBox1"));
     auto *communication = control<QGroupBox>(QStringLiteral("GroupBox5"));
-    const auto topLeft = [this](QWidget *w) { return w->mapTo(window.get(), QPoint(0, 0)); };
+    const auto topLeft = [this](QWidget *w) {
+        return w->mapTo(window.get(), QPoint(0, 0));
+    };
     EXPECT_LT(topLeft(connection).y(), topLeft(book).y());
     EXPECT_GT(topLeft(communication).x(), topLeft(connection).x() + connection->width() - 1);
 }
@@ -101,7 +105,8 @@ TEST_F(MainWindowOutline, ToolBarLeftToRight)
 {
     auto *bar = control<QToolBar>(QStringLiteral("ToolBar1"));
     ASSERT_NE(bar, nullptr);
-    const char *order[] = {"BitBtn16", "BitBtn4", "Bevel2", "Bevel1", "BitBtn10", "Panel5", "BitBtn13", "BitBtn12"};
+    const char *order[] = {"BitBtn16", "BitBtn4", "Bevel2",   "Bevel1",
+                           "BitBtn10", "Panel5",  "BitBtn13", "BitBtn12"};
     int previousRight = -1;
     for (const char *name : order) {
         auto *w = bar->findChild<QWidget *>(QString::fromLatin1(name));
@@ -113,7 +118,8 @@ TEST_F(MainWindowOutline, ToolBarLeftToRight)
     auto *counter = control<QLabel>(QStringLiteral("Label167"));
     EXPECT_EQ(counter->text(), QStringLiteral("CmdQueue: 0"));
     EXPECT_EQ(counter->parent()->objectName(), QStringLiteral("Panel5"));
-    EXPECT_EQ(qobject_cast<QWidget *>(counter->parent())->palette().color(QPalette::Window), Colours::clMoneyGreen);
+    EXPECT_EQ(qobject_cast<QWidget *>(counter->parent())->palette().color(QPalette::Window),
+              Colours::clMoneyGreen);
     // The whole counter text is visible.
     EXPECT_GE(counter->width(), counter->fontMetrics().horizontalAdvance(QStringLiteral("CmdQueue: 25")));
     EXPECT_FALSE(control<QPushButton>(QStringLiteral("BitBtn10"))->icon().isNull());
@@ -132,7 +138,8 @@ TEST_F(MainWindowOutline, ConnectionBoxEdits)
         const char *name;
         int maxLength;
     };
-    for (const Edit &e : {Edit{"Edit24", 35}, Edit{"Edit22", 15}, Edit{"Edit23", 15}, Edit{"Edit34", 5}}) {
+    for (const Edit &e :
+         {Edit {"Edit24", 35}, Edit {"Edit22", 15}, Edit {"Edit23", 15}, Edit {"Edit34", 5}}) {
         auto *edit = control<QLineEdit>(QString::fromLatin1(e.name));
         ASSERT_NE(edit, nullptr);
         EXPECT_EQ(edit->maxLength(), e.maxLength) << e.name;
@@ -140,7 +147,8 @@ TEST_F(MainWindowOutline, ConnectionBoxEdits)
     }
     auto *password = control<QLineEdit>(QStringLiteral("Edit23"));
     EXPECT_EQ(password->echoMode(), QLineEdit::Password);
-    EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password), int('#'));
+    EXPECT_EQ(password->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr, password),
+              int('#'));
     // Typed text is cut at the limit, as the box's limit says.
     window->AccessCredentialsShow(true);
     auto *port = control<QLineEdit>(QStringLiteral("Edit34"));
@@ -157,7 +165,8 @@ TEST_F(MainWindowOutline, AddressBookGroup)
     auto *path = control<QLineEdit>(QStringLiteral("Edit10"));
     EXPECT_TRUE(path->isReadOnly());
     EXPECT_NE(control<QLineEdit>(QStringLiteral("Edit11")), nullptr);
-    for (const char *name : {"Edit11", "BitBtn1", "TreeView1", "Edit10", "BitBtn3", "BitBtn5", "BitBtn7", "BitBtn9"})
+    for (const char *name :
+         {"Edit11", "BitBtn1", "TreeView1", "Edit10", "BitBtn3", "BitBtn5", "BitBtn7", "BitBtn9"})
         EXPECT_EQ(window->findChild<QWidget *>(QString::fromLatin1(name))->parent()->objectName(),
                   QStringLiteral("GroupBox1"))
                 << name;
@@ -189,17 +198,28 @@ TEST_F(MainWindowOutline, TwelveSettingTabsInOrderEachGivingItsBuilderTheFullPag
 {
     auto *pages = control<QTabWidget>(QStringLiteral("PDU_Setting"));
     ASSERT_NE(pages, nullptr);
-    const QStringList captions{"DASHBOARD", "MANAGEMENT", "SOFT-START", "MASTER-SLAVE", "THERMOSTAT", "HUMIDISTAT",
-                               "ALARMS I",  "ALARMS II",  "PDU-SETTING", "PDU-DISPLAY", "ETHERNET",   "Archive"};
+    const QStringList captions {"DASHBOARD",   "MANAGEMENT",  "SOFT-START", "MASTER-SLAVE",
+                                "THERMOSTAT",  "HUMIDISTAT",  "ALARMS I",   "ALARMS II",
+                                "PDU-SETTING", "PDU-DISPLAY", "ETHERNET",   "Archive"};
     ASSERT_EQ(pages->count(), captions.size());
     for (int i = 0; i < pages->count(); ++i) {
         EXPECT_EQ(pages->tabText(i), captions.at(i));
-        pages->setCurrentIndex(i);
+        // Each tab's caption is shown whole, and choosing it shows its page.
+        auto *tab = window->findChild<QToolButton *>(QStringLiteral("TabButton%1").arg(i));
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->text(), captions.at(i));
+        EXPECT_GE(tab->width(), tab->fontMetrics().horizontalAdvance(captions.at(i)) + 8);
+        EXPECT_TRUE(tab->isVisible());
+        QTest::mouseClick(tab, Qt::LeftButton);
+        EXPECT_EQ(pages->currentIndex(), i);
         QApplication::processEvents();
         EXPECT_EQ(pages->widget(i)->size(), QSize(656, 396)) << captions.at(i).toStdString();
-        // The whole tab bar is visible: no tab is cut off at the right.
-        EXPECT_LE(pages->tabBar()->tabRect(i).right(), pages->width()) << captions.at(i).toStdString();
+        EXPECT_TRUE(pages->widget(i)->isVisible());
     }
+    // Selecting a tab by index (as the Setting menu does) marks its caption.
+    pages->setCurrentIndex(1);
+    EXPECT_TRUE(window->findChild<QToolButton *>(QStringLiteral("TabButton1"))->isChecked());
+    EXPECT_FALSE(window->findChild<QToolButton *>(QStringLiteral("TabButton11"))->isChecked());
     // The page control lies wholly inside the window.
     const QRect inWindow(pages->mapTo(window.get(), QPoint(0, 0)), pages->size());
     EXPECT_TRUE(window->rect().contains(inWindow));
@@ -229,7 +249,7 @@ TEST_F(MainWindowOutline, MonitorPane)
     QStringList entries;
     for (QAction *a : popup->actions())
         entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(entries, (QStringList{"Copy", "Copy All", "-", "Clear All"}));
+    EXPECT_EQ(entries, (QStringList {"Copy", "Copy All", "-", "Clear All"}));
 }
 
 TEST_F(MainWindowOutline, StatusBarWithOneRightAlignedPanel)
@@ -265,7 +285,7 @@ TEST_F(MainWindowOutline, MainMenuOutline)
     QStringList titles;
     for (QAction *a : window->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles, (QStringList{"File", "View", "Setting", "Help"}));
+    EXPECT_EQ(titles, (QStringList {"File", "View", "Setting", "Help"}));
 
     struct Item
     {
@@ -275,16 +295,26 @@ TEST_F(MainWindowOutline, MainMenuOutline)
         bool visible;
     };
     const Item items[] = {
-            {"MenuItem29", "Load Setting", 0, false}, {"MenuItem28", "Save Setting", 0, false},
-            {"MenuItem7", "Import Adress Book", 0, true}, {"MenuItem10", "Export Adress Book", 0, true},
-            {"MenuItem8", "Exit", 0, true},           {"MenuItem21", "Show TechData", 0, true},
-            {"MenuItem45", "DASHBOARD", 0, true},     {"MenuItem26", "MAINTENANCE", 1, true},
-            {"MenuItem11", "SOFT-START", 2, true},    {"MenuItem14", "MASTER-SLAVE", 3, true},
-            {"MenuItem13", "THERMOSTAT", 4, true},    {"MenuItem18", "HUMIDISTAT", 5, true},
-            {"MenuItem12", "ALARMS I", 6, true},      {"MenuItem35", "ALARMS II", 7, true},
-            {"MenuItem15", "PDU-SETTING", 8, true},   {"MenuItem36", "PDU-DISPLAY", 9, true},
-            {"MenuItem37", "ETHERNET", 10, true},     {"MenuItem34", "Archive", 11, true},
-            {"MenuItem41", "Password", 0, true},      {"MenuItem23", "About", 0, true},
+            {"MenuItem29", "Load Setting", 0, false},
+            {"MenuItem28", "Save Setting", 0, false},
+            {"MenuItem7", "Import Adress Book", 0, true},
+            {"MenuItem10", "Export Adress Book", 0, true},
+            {"MenuItem8", "Exit", 0, true},
+            {"MenuItem21", "Show TechData", 0, true},
+            {"MenuItem45", "DASHBOARD", 0, true},
+            {"MenuItem26", "MAINTENANCE", 1, true},
+            {"MenuItem11", "SOFT-START", 2, true},
+            {"MenuItem14", "MASTER-SLAVE", 3, true},
+            {"MenuItem13", "THERMOSTAT", 4, true},
+            {"MenuItem18", "HUMIDISTAT", 5, true},
+            {"MenuItem12", "ALARMS I", 6, true},
+            {"MenuItem35", "ALARMS II", 7, true},
+            {"MenuItem15", "PDU-SETTING", 8, true},
+            {"MenuItem36", "PDU-DISPLAY", 9, true},
+            {"MenuItem37", "ETHERNET", 10, true},
+            {"MenuItem34", "Archive", 11, true},
+            {"MenuItem41", "Password", 0, true},
+            {"MenuItem23", "About", 0, true},
     };
     for (const Item &item : items) {
         auto *action = window->findChild<QAction *>(QString::fromLatin1(item.name));
@@ -322,7 +352,7 @@ TEST_F(MainWindowOutline, StateAfterCreation)
     EXPECT_FALSE(window->findChild<QTimer *>(QStringLiteral("Timer1"))->isActive());
 }
 
-TEST(MainWindowLifeCycle, ShowStartsTheUnlockTimerOnceAndCloseStopsTheScheduler)
+TEST(MainWindowLifeCycle, ShowStartsTheUnlockTimerAndCloseStopsTheScheduler)
 {
     TForm1 window(fastTiming());
     auto *timer12 = window.findChild<QTimer *>(QStringLiteral("Timer12"));
@@ -331,8 +361,14 @@ TEST(MainWindowLifeCycle, ShowStartsTheUnlockTimerOnceAndCloseStopsTheScheduler)
     window.show();
     EXPECT_TRUE(timer12->isActive());
     EXPECT_EQ(timer12->interval(), fastTiming().loginDialogDelayMs);
-    QTest::qWait(3 * fastTiming().loginDialogDelayMs);
-    EXPECT_FALSE(timer12->isActive());
+    EXPECT_TRUE(timer12->isSingleShot());
+    // The unlock itself is the address book's; it is not run here.
+    timer12->stop();
+    // A second show (after a hide) is a new show.
+    window.hide();
+    window.show();
+    EXPECT_TRUE(timer12->isActive());
+    timer12->stop();
 
     // Entries still queued when the window closes: no tick runs after the close, the head entry is gone.
     window.link().QueueRunning = false;

@@ -1,7 +1,7 @@
 // The application-wide error handler: the eight classes it knows by exact name, their actions and monitor
 // lines, and everything else shown in the message box only.
-#include "TForm1.h"
 #include "ErrorHandler.h"
+#include "TForm1.h"
 #include "WindowTestKit.h"
 #include "widgets/UpDown.h"
 
@@ -35,7 +35,9 @@ struct Known
 template<typename E>
 std::function<void(const QString &)> raiser()
 {
-    return [](const QString &message) { throw E(message); };
+    return [](const QString &message) {
+        throw E(message);
+    };
 }
 
 const Known knownErrors[] = {
@@ -89,7 +91,8 @@ protected:
 };
 
 class KnownErrorClass : public ErrorHandler, public ::testing::WithParamInterface<Known>
-{};
+{
+};
 
 TEST_P(KnownErrorClass, RunsItsActionLogsTheTimedMessageAndShowsIt)
 {
@@ -97,7 +100,8 @@ TEST_P(KnownErrorClass, RunsItsActionLogsTheTimedMessageAndShowsIt)
     const QString message = QStringLiteral("Socket Error # 10061\nConnection refused.");
     // The queue as the monitor line is written: the action comes first.
     int queueWhenLogged = -1;
-    QObject::connect(memo(), &QPlainTextEdit::textChanged, [&] { queueWhenLogged = window->link().CommandInQueue(); });
+    QObject::connect(memo(), &QPlainTextEdit::textChanged,
+                     [&] { queueWhenLogged = window->link().CommandInQueue(); });
 
     raiseInEventLoop([&] { known.raise(message); });
 
@@ -131,7 +135,9 @@ TEST_P(KnownErrorClass, RunsItsActionLogsTheTimedMessageAndShowsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(EightClasses, KnownErrorClass, ::testing::ValuesIn(knownErrors),
-                         [](const ::testing::TestParamInfo<Known> &info) { return std::string(info.param.className); });
+                         [](const ::testing::TestParamInfo<Known> &info) {
+                             return std::string(info.param.className);
+                         });
 
 struct Unknown
 {
@@ -141,7 +147,8 @@ struct Unknown
 };
 
 class UnknownErrorClass : public ErrorHandler, public ::testing::WithParamInterface<Unknown>
-{};
+{
+};
 
 TEST_P(UnknownErrorClass, ShowsTheMessageOnlyAndChangesNothing)
 {
@@ -158,12 +165,16 @@ TEST_P(UnknownErrorClass, ShowsTheMessageOnlyAndChangesNothing)
 INSTANTIATE_TEST_SUITE_P(
         Others, UnknownErrorClass,
         ::testing::Values(
-                Unknown{"Conversion", [] { throw EConvertError(ErrorText::invalidInteger(QStringLiteral("abc"))); },
-                        "\"abc\" is an invalid integer"},
-                Unknown{"FileOpen", [] { throw EFOpenError(QStringLiteral("Cannot open file")); }, "Cannot open file"},
-                Unknown{"DerivedSocketError", [] { throw ESocketErrorOfOurs(QStringLiteral("derived")); }, "derived"},
-                Unknown{"DerivedClosed", [] { throw EClosedOfOurs(QStringLiteral("closed")); }, "closed"},
-                Unknown{"StandardException", [] { throw std::runtime_error("out of range"); }, "out of range"}),
+                Unknown {"Conversion",
+                         [] { throw EConvertError(ErrorText::invalidInteger(QStringLiteral("abc"))); },
+                         "\"abc\" is an invalid integer"},
+                Unknown {"FileOpen", [] { throw EFOpenError(QStringLiteral("Cannot open file")); },
+                         "Cannot open file"},
+                Unknown {"DerivedSocketError", [] { throw ESocketErrorOfOurs(QStringLiteral("derived")); },
+                         "derived"},
+                Unknown {"DerivedClosed", [] { throw EClosedOfOurs(QStringLiteral("closed")); }, "closed"},
+                Unknown {"StandardException", [] { throw std::runtime_error("out of range"); },
+                         "out of range"}),
         [](const ::testing::TestParamInfo<Unknown> &info) { return std::string(info.param.label); });
 
 } // namespace

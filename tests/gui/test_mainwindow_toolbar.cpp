@@ -36,11 +36,13 @@ protected:
     void SetUp() override
     {
         window = std::make_unique<TForm1>(fastTiming());
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(showWithoutUnlock(*window));
     }
 
-    QPushButton *button(const char *name) { return window->findChild<QPushButton *>(QString::fromLatin1(name)); }
+    QPushButton *button(const char *name)
+    {
+        return window->findChild<QPushButton *>(QString::fromLatin1(name));
+    }
     QString counter() { return window->findChild<QLabel *>(QStringLiteral("Label167"))->text(); }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // Queue entries without the scheduler acting on them.
@@ -51,9 +53,12 @@ protected:
 
 TEST_F(ToolBar, StartStopCaptionAndPictureFollowTheTick)
 {
+    // As laid out, until the first tick.
+    window = std::make_unique<TForm1>(fastTiming());
     QPushButton *startStop = button("BitBtn10");
-    EXPECT_EQ(startStop->text(), QStringLiteral("Start")); // as laid out, until the first tick
+    EXPECT_EQ(startStop->text(), QStringLiteral("Start"));
     const qint64 startPicture = startStop->icon().cacheKey();
+    ASSERT_TRUE(showWithoutUnlock(*window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return startStop->text() == QStringLiteral("Stop"); }, 2000));
     EXPECT_NE(startStop->icon().cacheKey(), startPicture);
     const QImage stopImage = startStop->icon().pixmap(16, 16).toImage();
@@ -75,10 +80,11 @@ TEST_F(ToolBar, GetDataQueuesTheFourPeriodicReads)
     holdQueue();
     window->AccessCredentialsShow(true);
     click("BitBtn16");
-    EXPECT_EQ(queued(window->link()), (Entries{{"get_data", "get --type mea"},
-                                               {"get_events", "get --type evt"},
-                                               {"get_sett", "get --type set"},
-                                               {"get_pdu_date", "date"}}));
+    EXPECT_EQ(queued(window->link()),
+              (Entries {{"get_data", "get --type mea"},
+                        {"get_events", "get --type evt"},
+                        {"get_sett", "get --type set"},
+                        {"get_pdu_date", "date"}}));
     EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 4"));
     click("BitBtn16");
     EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 8"));
@@ -89,21 +95,22 @@ TEST_F(ToolBar, GetAllDataQueuesTheTwentyTwoReadsInOrder)
     holdQueue();
     window->AccessCredentialsShow(true);
     click("BitBtn4");
-    Entries expected{{"get_data", "get --type mea"},
-                     {"get_events", "get --type evt"},
-                     {"get_login", "configuration login"},
-                     {"get_ip", "configuration ip"},
-                     {"get_netmask", "configuration netmask"},
-                     {"get_gateway", "configuration gateway"},
-                     {"get_dhcp", "configuration dhcp"},
-                     {"get_sntp", "configuration sntp"},
-                     {"get_cleanup", "configuration cleanup"},
-                     {"get_mac", "configuration mac"},
-                     {"get_timezone", "configuration timezone"},
-                     {"get_snmp", "configuration snmp"},
-                     {"get_snmp_all", "configuration snmp_all"}};
+    Entries expected {{"get_data", "get --type mea"},
+                      {"get_events", "get --type evt"},
+                      {"get_login", "configuration login"},
+                      {"get_ip", "configuration ip"},
+                      {"get_netmask", "configuration netmask"},
+                      {"get_gateway", "configuration gateway"},
+                      {"get_dhcp", "configuration dhcp"},
+                      {"get_sntp", "configuration sntp"},
+                      {"get_cleanup", "configuration cleanup"},
+                      {"get_mac", "configuration mac"},
+                      {"get_timezone", "configuration timezone"},
+                      {"get_snmp", "configuration snmp"},
+                      {"get_snmp_all", "configuration snmp_all"}};
     for (int n = 1; n <= 6; ++n)
-        expected.append({QStringLiteral("get_snmp_manager%1").arg(n), QStringLiteral("configuration snmp_manager%1").arg(n)});
+        expected.append({QStringLiteral("get_snmp_manager%1").arg(n),
+                         QStringLiteral("configuration snmp_manager%1").arg(n)});
     expected.append({{"get_sett", "get --type set"}, {"get_sd_status", "getfree"}, {"get_pdu_date", "date"}});
     EXPECT_EQ(queued(window->link()), expected);
     EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 22"));
@@ -151,8 +158,9 @@ TEST_F(ToolBar, ClearQueueEmptiesTheQueueAndSwitchesAutorefreshAndArchiveCancelO
     EXPECT_TRUE(window->link().LinkReady);
     EXPECT_FALSE(window->link().LoggedIn);
     EXPECT_TRUE(window->link().QueueRunning);
-    if (cancel)
+    if (cancel) {
         EXPECT_FALSE(cancel->isEnabled());
+    }
 }
 
 TEST_F(ToolBar, ClearFormButtonBlanksTheDisplay)
@@ -180,7 +188,8 @@ TEST_F(ToolBar, MonitorPopupCopiesAndClears)
     auto *memo = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     emit window->link().monitorLine(QStringLiteral("get_data get --type mea"));
     emit window->link().monitorLine(QStringLiteral("End of command get_data"));
-    EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral("get_data get --type mea\nEnd of command get_data")));
+    EXPECT_TRUE(
+            memo->toPlainText().endsWith(QStringLiteral("get_data get --type mea\nEnd of command get_data")));
 
     QApplication::clipboard()->clear();
     window->MenuItem4Click(); // Copy All

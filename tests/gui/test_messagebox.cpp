@@ -51,7 +51,8 @@ TEST(MessageBoxIcons, ThreeSixteenPixelIconsInKindOrder)
 }
 
 class MessageBoxKind : public ::testing::TestWithParam<int>
-{};
+{
+};
 
 TEST_P(MessageBoxKind, ShowsTheIconOfItsKind)
 {
@@ -91,7 +92,8 @@ TEST(MessageBox, CaptionControlsAndSize)
     EXPECT_LT(box.width(), 300);
 
     // A longer text makes the box grow to hold it; a very long one wraps instead of growing without end.
-    const QString longer = QStringLiteral("User Error #00950. Login mismatch, the login box holds another name");
+    const QString longer =
+            QStringLiteral("User Error #00950. Login mismatch, the login box holds another name");
     box.setMessage(longer, 1);
     const int grown = box.width();
     EXPECT_GT(grown, 300);
@@ -131,8 +133,7 @@ TEST(MessageBox, EscAndCloseButtonEndTheModalLoopWithCancel)
 TEST(ShowKeltaMessage, IsModalCentredOnTheWindowAndReleasedAfterwards)
 {
     TForm1 window(fastTiming());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showWithoutUnlock(window));
     bool checked = false;
     QTimer::singleShot(0, &window, [&] {
         const QList<TForm8 *> boxes = visibleBoxes();
@@ -160,8 +161,7 @@ TEST(ShowKeltaMessage, IsModalCentredOnTheWindowAndReleasedAfterwards)
 TEST(ShowKeltaMessage, NestedBoxesCloseIndependently)
 {
     TForm1 window(fastTiming());
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(showWithoutUnlock(window));
     QStringList events;
     const auto boxWithText = [](const QString &text) -> TForm8 * {
         for (TForm8 *box : visibleBoxes()) {
@@ -205,8 +205,9 @@ TEST(ShowKeltaMessage, NestedBoxesCloseIndependently)
     window.ShowKeltaMessage(QStringLiteral("lower"), 2);
     events << QStringLiteral("lower closed");
 
-    EXPECT_EQ(events, (QStringList{QStringLiteral("lower shown"), QStringLiteral("upper shown"),
-                                   QStringLiteral("upper closed"), QStringLiteral("lower closed")}));
+    EXPECT_EQ(events,
+              (QStringList {QStringLiteral("lower shown"), QStringLiteral("upper shown"),
+                            QStringLiteral("upper closed"), QStringLiteral("lower closed")}));
     EXPECT_TRUE(visibleBoxes().isEmpty());
 }
 

@@ -158,25 +158,27 @@ TEST_P(ListRows, ChildOrderIsRowOrder)
     EXPECT_EQ(lastRow, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Lists, ListRows,
-        ::testing::Values(ListCase{Tabs::buildManagement, "GroupBox16", "Shape20", {"uELED20", "uELED45", "Edit49"}},
-                          ListCase{Tabs::buildSoftStart,
-                                   "GroupBox8",
-                                   "Shape21",
-                                   {"uELED17", "uELED18", "Edit48", "Label30"}},
-                          ListCase{Tabs::buildMasterSlave,
-                                   "GroupBox10",
-                                   "Shape22",
-                                   {"uELED50", "uELED29", "Edit33", "Label33"}},
-                          ListCase{Tabs::buildThermostat,
-                                   "GroupBox12",
-                                   "Shape23",
-                                   {"uELED41", "uELED9", "Label34", "Label35", "Edit34"}},
-                          ListCase{Tabs::buildHumidistat,
-                                   "GroupBox14",
-                                   "Shape24",
-                                   {"uELED8", "uELED37", "Label37", "Label38", "Edit35"}}));
+INSTANTIATE_TEST_SUITE_P(Lists, ListRows,
+                         ::testing::Values(ListCase {Tabs::buildManagement,
+                                                     "GroupBox16",
+                                                     "Shape20",
+                                                     {"uELED20", "uELED45", "Edit49"}},
+                                           ListCase {Tabs::buildSoftStart,
+                                                     "GroupBox8",
+                                                     "Shape21",
+                                                     {"uELED17", "uELED18", "Edit48", "Label30"}},
+                                           ListCase {Tabs::buildMasterSlave,
+                                                     "GroupBox10",
+                                                     "Shape22",
+                                                     {"uELED50", "uELED29", "Edit33", "Label33"}},
+                                           ListCase {Tabs::buildThermostat,
+                                                     "GroupBox12",
+                                                     "Shape23",
+                                                     {"uELED41", "uELED9", "Label34", "Label35", "Edit34"}},
+                                           ListCase {Tabs::buildHumidistat,
+                                                     "GroupBox14",
+                                                     "Shape24",
+                                                     {"uELED8", "uELED37", "Label37", "Label38", "Edit35"}}));
 
 // The step editors: "<<", "<", ">", ">>" with Tags 8, 7, 5, 6, around their editor label.
 struct StepCase
@@ -215,14 +217,31 @@ TEST_P(StepButtons, CaptionsTagsAndPlaces)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-        Editors, StepButtons,
-        ::testing::Values(StepCase{Tabs::buildSoftStart, "GroupBox6", {"BitBtn63", "BitBtn66", "BitBtn67", "BitBtn68"}, "Label107"},
-                          StepCase{Tabs::buildMasterSlave, "GroupBox11", {"BitBtn64", "BitBtn25", "BitBtn26", "BitBtn65"}, "Label99"},
-                          StepCase{Tabs::buildThermostat, "GroupBox13", {"BitBtn69", "BitBtn29", "BitBtn30", "BitBtn70"}, "Label150"},
-                          StepCase{Tabs::buildThermostat, "GroupBox13", {"BitBtn71", "BitBtn32", "BitBtn33", "BitBtn72"}, "Label152"},
-                          StepCase{Tabs::buildHumidistat, "GroupBox15", {"BitBtn73", "BitBtn35", "BitBtn36", "BitBtn74"}, "Label183"},
-                          StepCase{Tabs::buildHumidistat, "GroupBox15", {"BitBtn75", "BitBtn38", "BitBtn39", "BitBtn76"}, "Label184"}));
+INSTANTIATE_TEST_SUITE_P(Editors, StepButtons,
+                         ::testing::Values(StepCase {Tabs::buildSoftStart,
+                                                     "GroupBox6",
+                                                     {"BitBtn63", "BitBtn66", "BitBtn67", "BitBtn68"},
+                                                     "Label107"},
+                                           StepCase {Tabs::buildMasterSlave,
+                                                     "GroupBox11",
+                                                     {"BitBtn64", "BitBtn25", "BitBtn26", "BitBtn65"},
+                                                     "Label99"},
+                                           StepCase {Tabs::buildThermostat,
+                                                     "GroupBox13",
+                                                     {"BitBtn69", "BitBtn29", "BitBtn30", "BitBtn70"},
+                                                     "Label150"},
+                                           StepCase {Tabs::buildThermostat,
+                                                     "GroupBox13",
+                                                     {"BitBtn71", "BitBtn32", "BitBtn33", "BitBtn72"},
+                                                     "Label152"},
+                                           StepCase {Tabs::buildHumidistat,
+                                                     "GroupBox15",
+                                                     {"BitBtn73", "BitBtn35", "BitBtn36", "BitBtn74"},
+                                                     "Label183"},
+                                           StepCase {Tabs::buildHumidistat,
+                                                     "GroupBox15",
+                                                     {"BitBtn75", "BitBtn38", "BitBtn39", "BitBtn76"},
+                                                     "Label184"}));
 
 // Selectors 1..8 starting at 1; Commit buttons and the on/off toggle in their setting groups.
 TEST(TabControls, SelectorsAndCommitButtons)
@@ -246,10 +265,12 @@ TEST(TabControls, SelectorsAndCommitButtons)
         EXPECT_EQ(spin->minimum(), 1);
         EXPECT_EQ(spin->maximum(), 8);
         EXPECT_EQ(spin->value(), 1);
-        EXPECT_EQ(findControl<QPushButton>(box, QString::fromLatin1(c.commit))->text(), QStringLiteral("Commit"));
+        EXPECT_EQ(findControl<QPushButton>(box, QString::fromLatin1(c.commit))->text(),
+                  QStringLiteral("Commit"));
     }
     auto page = makePage(Tabs::buildManagement);
-    EXPECT_EQ(findControl<QPushButton>(page.get(), QStringLiteral("BitBtn45"))->text(), QStringLiteral("Turn ON"));
+    EXPECT_EQ(findControl<QPushButton>(page.get(), QStringLiteral("BitBtn45"))->text(),
+              QStringLiteral("Turn ON"));
 }
 
 // The DASHBOARD families and the labels that carry blanking tags.
@@ -286,12 +307,24 @@ TEST(TabControls, WidestValuesFit)
         const char *text;
     };
     const Case cases[] = {
-            {Tabs::buildDashboard, "Label11", "655.35[A]"},      {Tabs::buildDashboard, "Label36", "150730[VA]"},
-            {Tabs::buildDashboard, "Label33", "5242.80[A]"},     {Tabs::buildDashboard, "Label35", "1205838[VA]"},
-            {Tabs::buildDashboard, "Label49", "6553.5[C]"},      {Tabs::buildSoftStart, "Label301", "1092\"15'"},
-            {Tabs::buildSoftStart, "Label107", "99\"59'"},       {Tabs::buildMasterSlave, "Label331", "655.35[A]"},
-            {Tabs::buildThermostat, "Label341", "6553.5[C]"},    {Tabs::buildHumidistat, "Label388", "6553.5[%]"},
-            {Tabs::buildDashboard, "Edit35", "2049.12.31 23:59:59"}, {Tabs::buildDashboard, "Edit20", "WWWWWWWW"},
+            {Tabs::buildDashboard, "Label11", "655.35[A]"},
+            {Tabs::buildDashboard, "Label36", "150730[VA]"},
+            {Tabs::buildDashboard, "Label33", "5242.80[A]"},
+            {Tabs::buildDashboard, "Label35", "1205838[VA]"},
+            {Tabs::buildDashboard, "Label49", "6553.5[C]"},
+            {Tabs::buildSoftStart, "Label301", "1092\"15'"},
+            {Tabs::buildSoftStart, "Label107", "99\"59'"},
+            {Tabs::buildMasterSlave, "Label331", "655.35[A]"},
+            {Tabs::buildThermostat, "Label341", "6553.5[C]"},
+            {Tabs::buildHumidistat, "Label388", "6553.5[%]"},
+            {Tabs::buildDashboard, "Edit35", "2049.12.31 23:59:59"},
+            {Tabs::buildDashboard, "Edit20", "WWWWWWWW"},
+            {Tabs::buildDashboard, "Edit101", "WWWWWWWW"},
+            {Tabs::buildManagement, "Edit498", "WWWWWWWW"},
+            {Tabs::buildSoftStart, "Edit481", "WWWWWWWW"},
+            {Tabs::buildMasterSlave, "Edit331", "WWWWWWWW"},
+            {Tabs::buildThermostat, "Edit341", "WWWWWWWW"},
+            {Tabs::buildHumidistat, "Edit358", "WWWWWWWW"},
     };
     for (const Case &c : cases) {
         auto page = makePage(c.build);

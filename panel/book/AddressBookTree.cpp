@@ -1,0 +1,477 @@
+// The address-book tree of the main window, the connection box it fills and writes back, and which
+// record each operation makes current.
+#include "TForm1.h"
+
+#include "ControlLookup.h"
+#include "book/AddressBookState.h"
+
+#include "BookText.h"
+#include "Conversions.h"
+
+#include <QAbstractItemDelegate>
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <utility>
+
+namespace {
+
+// The root's Id: it is neither renamed nor deleted.
+constexpr std::int32_t RootId = 1;
+// The port a new device gets when the port box does not read as a number.
+constexpr int FallbackPort = 23;
+
+struct PopupItem
+{
+    const char *name;
+    const char *caption; // nullptr: a separator
+    void (TForm1::*handler)();
+};
+constexpr PopupItem PopupItems[] = {
+        {"PpGetAddress", "GetAddress", &TForm1::BitBtn6Click},
+        {"PpSeparator1", nullptr, nullptr},
+        {"PpNewDevice", "New device", &TForm1::BitBtn5Click},
+        {"PpNewGroup", "New group", &TForm1::BitBtn3Click},
+        {"PpRename", "Rename", &TForm1::BitBtn7Click},
+        {"PpDelete", "Delete", &TForm1::BitBtn9Click},
+};
+
+struct ButtonBinding
+{
+    const char *name;
+    void (TForm1::*handler)();
+};
+constexpr ButtonBinding Buttons[] = {
+        {"BB2", &TForm1::AddrBookSaveRecord}, {"BitBtn3", &TForm1::BitBtn3Click},
+        {"BitBtn5", &TForm1::BitBtn5Click},   {"BitBtn7", &TForm1::BitBtn7Click},
+        {"BitBtn9", &TForm1::BitBtn9Click},
+};
+constexpr ButtonBinding MenuItems[] = {
+        {"MenuItem7", &TForm1::MenuItem7Click},
+        {"MenuItem10", &TForm1::MenuItem10Click},
+        {"MenuItem41", &TForm1::ChangePassword},
+};
+
+const TAddrBookRec *itemRecord(const QTreeWidgetItem *node)
+{
+    if (!node || node->type() != BookTreeItem::Type)
+        return nullptr;
+    return static_cast<const BookTreeItem *>(node)->record();
+}
+
+QTreeWidgetItem *newNode(TAddrBookRec &record)
+{
+    auto *node = new BookTreeItem(&record);
+    node->setText(0, record.Name);
+    node->setToolTip(0, record.Name);
+    node->setChildIndicatorPolicy(record.isGroup() ? QTreeWidgetItem::ShowIndicator
+                                                   : QTreeWidgetItem::DontShowIndicator);
+    return node;
+}
+
+} // namespace
+
+const QString TForm1::PasswordPlaceholder = QStringLiteral("#klszypyetum#$");
+
+TForm1::AddressBookState &TForm1::bookState()
+{
+    if (!m_addressBookState)
+        m_addressBookState = std::make_shared<AddressBookState>();
+    return *m_addressBookState;
+}
+
+TAddrBookList &TForm1::addressBook()
+{
+    return bookState().book;
+}
+
+TAddrBookRec *TForm1::CurrentNode()
+{
+    return bookState().currentNode;
+}
+
+bool TForm1::BookLoaded()
+{
+    return bookState().bookLoaded;
+}
+
+QString TForm1::SessionPassword()
+{
+    return bookState().sessionPassword;
+}
+
+QString TForm1::BookFileName()
+{
+    return bookState().bookFileName;
+}
+
+void TForm1::connectAddressBook()
+{
+    AddressBookState &state = bookState();
+    if (state.connected)
+        return;
+    state.connected = true;
+
+    // No lines or button at the root: the book always shows "/" open. The selection is hidden while
+    // the tree has no focus.
+    m_treeView1->setRootIsDecorated(false);
+    m_treeView1->setExpandsOnDoubleClick(true);
+    QPalette palette = m_treeView1->palette();
+    palette.setColor(QPalette::Inactive, QPalette::Highlight,
+                     palette.color(QPalette::Inactive, QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     palette.color(QPalette::Inactive, QPalette::Text));
+    m_treeView1->setPalette(palette);
+
+    connect(m_treeView1, &QTreeWidget::itemExpanded, this, &TForm1::TreeView1Expanding);
+    connect(m_treeView1, &QTreeWidget::itemCollapsed, this, &TForm1::TreeView1Collapsed);
+    connect(m_treeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
+        TreeView1SelectionChanged();
+        TreeView1Change();
+    });
+    connect(m_treeView1, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtn6Click(); });
+    // Confirmed or cancelled, the end of an edit stores the node's text.
+    connect(m_treeView1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
+        QTreeWidgetItem *node = std::exchange(bookState().editedNode, nullptr);
+        if (node)
+            TreeView1EditingEnd(node);
+    });
+
+    state.ppMenu1 = new QMenu(m_treeView1);
+    state.ppMenu1->setObjectName(QStringLiteral("PpMenu1"));
+    for (const PopupItem &item : PopupItems) {
+        QAction *action = item.caption ? state.ppMenu1->addAction(QString::fromLatin1(item.caption))
+                                       : state.ppMenu1->addSeparator();
+        action->setObjectName(QString::fromLatin1(item.name));
+        if (item.handler)
+            connect(action, &QAction::triggered, this, item.handler);
+    }
+    state.ppMenu1->setDefaultAction(state.ppMenu1->actions().constFirst());
+    m_treeView1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_treeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
+        bookState().ppMenu1->popup(m_treeView1->viewport()->mapToGlobal(position));
+    });
+
+    for (const ButtonBinding &binding : Buttons)
+        connect(findControl<QPushButton>(this, QString::fromLatin1(binding.name)), &QPushButton::clicked,
+                this, binding.handler);
+    for (const ButtonBinding &binding : MenuItems)
+        connect(findControl<QAction>(this, QString::fromLatin1(binding.name)), &QAction::triggered, this,
+                binding.handler);
+}
+
+// ---- The tree ----
+
+TAddrBookRec *TForm1::recordOf(const QTreeWidgetItem *node)
+{
+    return const_cast<TAddrBookRec *>(itemRecord(node));
+}
+
+QTreeWidgetItem *TForm1::treeNodeOf(const TAddrBookRec *record)
+{
+    for (QTreeWidgetItemIterator it(m_treeView1); *it; ++it) {
+        if (itemRecord(*it) == record)
+            return *it;
+    }
+    return nullptr;
+}
+
+QTreeWidgetItem *TForm1::selectedNode() const
+{
+    const QList<QTreeWidgetItem *> selected = m_treeView1->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.constFirst();
+}
+
+QTreeWidgetItem *TForm1::selectFirstNodeIfNone()
+{
+    if (!selectedNode() && m_treeView1->topLevelItemCount() > 0)
+        m_treeView1->setCurrentItem(m_treeView1->topLevelItem(0));
+    return selectedNode();
+}
+
+void TForm1::TreeView1Expanding(QTreeWidgetItem *node)
+{
+    TAddrBookRec *group = recordOf(node);
+    if (!group)
+        return;
+    // A node holds children only while it is expanded; whatever it still holds is rebuilt.
+    qDeleteAll(node->takeChildren());
+    TAddrBookList &book = addressBook();
+    for (TAddrBookRec *record : book.children(*group)) {
+        if (record != &book.root())
+            node->addChild(newNode(*record));
+    }
+    node->sortChildren(0, Qt::AscendingOrder);
+}
+
+void TForm1::TreeView1Collapsed(QTreeWidgetItem *node)
+{
+    qDeleteAll(node->takeChildren());
+    node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+int TForm1::TreeView1Compare(const QTreeWidgetItem *node1, const QTreeWidgetItem *node2)
+{
+    const TAddrBookRec *record1 = itemRecord(node1);
+    const TAddrBookRec *record2 = itemRecord(node2);
+    return CompareBookNodes(record1 ? record1->Kind : QString(), node1->text(0),
+                            record2 ? record2->Kind : QString(), node2->text(0));
+}
+
+QString TForm1::Path_(const QTreeWidgetItem *node)
+{
+    QString path;
+    for (const QTreeWidgetItem *n = node; n; n = n->parent())
+        path = QLatin1Char('/') + n->text(0) + path;
+    if (!path.isEmpty())
+        path.remove(0, 1);
+    return path;
+}
+
+void TForm1::TreeView1SelectionChanged()
+{
+    findControl<QLineEdit>(this, QStringLiteral("Edit10"))->setText(Path_(selectedNode()));
+}
+
+void TForm1::TreeView1Change()
+{
+    selectFirstNodeIfNone();
+}
+
+void TForm1::TreeView1Refresh(QTreeWidgetItem *node)
+{
+    TAddrBookRec *record = recordOf(node);
+    bookState().currentNode = record;
+    if (record && record->isDevice() && node->parent())
+        node = node->parent();
+    const TAddrBookRec *selectedRecord = recordOf(selectedNode());
+    {
+        // Collapse and expand again without recursion: the group's children are rebuilt from the list.
+        // The tree's own signals would run the same handlers a second time.
+        const QSignalBlocker blocker(m_treeView1);
+        if (QTreeWidgetItem *selected = selectedNode(); selected && selected->parent() == node)
+            clearTreeSelection();
+        node->setExpanded(false);
+        TreeView1Collapsed(node);
+        node->setExpanded(true);
+        TreeView1Expanding(node);
+        // A selected node that was rebuilt stays selected; one whose record is gone leaves nothing selected.
+        if (!selectedNode() && selectedRecord) {
+            if (QTreeWidgetItem *again = treeNodeOf(selectedRecord))
+                m_treeView1->setCurrentItem(again);
+        }
+    }
+    TreeView1SelectionChanged();
+    TreeView1Change();
+}
+
+void TForm1::clearTreeSelection()
+{
+    m_treeView1->clearSelection();
+    m_treeView1->setCurrentItem(nullptr);
+}
+
+void TForm1::installBook(TAddrBookList &&book, bool expandRoot)
+{
+    AddressBookState &state = bookState();
+    {
+        const QSignalBlocker blocker(m_treeView1);
+        m_treeView1->clear();
+        state.editedNode = nullptr;
+        state.book = std::move(book);
+        state.currentNode = &state.book.root();
+        // The records of the old book are gone with it.
+        state.openedDevice = nullptr;
+        QTreeWidgetItem *root = newNode(state.book.root());
+        root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+        m_treeView1->addTopLevelItem(root);
+        state.rootTreeNode = root;
+        if (expandRoot) {
+            root->setExpanded(true);
+            TreeView1Expanding(root);
+        }
+    }
+    TreeView1SelectionChanged();
+}
+
+// ---- Operations ----
+
+void TForm1::BitBtn6Click()
+{
+    QTreeWidgetItem *node = selectFirstNodeIfNone();
+    TAddrBookRec *record = recordOf(node);
+    if (!record)
+        return;
+    AddressBookState &state = bookState();
+    state.currentNode = record;
+    if (!record->isDevice())
+        return;
+
+    AccessCredentialsShow(true);
+    m_edit22->setText(record->Login);
+    m_edit23->setText(record->Password.isEmpty() ? QString() : PasswordPlaceholder);
+    m_edit24->setText(record->Address);
+    m_edit34->setText(QString::number(record->Port));
+    state.openedDevice = record;
+    state.maskedPassword = record->Password;
+    m_link.setDevicePassword(record->Password);
+    BitBtn13Click();
+}
+
+void TForm1::AddrBookSaveRecord()
+{
+    QTreeWidgetItem *node = selectFirstNodeIfNone();
+    TAddrBookRec *record = recordOf(node);
+    if (!record)
+        return;
+    AddressBookState &state = bookState();
+    state.currentNode = record;
+
+    const QString boxPassword = m_edit23->text();
+    const bool masked = boxPassword == PasswordPlaceholder;
+    // Whatever happens below, the box then shows the mask: it stands for the password just stored, or
+    // for what the box held when there was nowhere to store it.
+    const auto showMask = qScopeGuard([this] { m_edit23->setText(PasswordPlaceholder); });
+    if (record->isGroup()) {
+        if (!masked)
+            state.maskedPassword = BookText::fit(boxPassword, TAddrBookRec::PasswordWidth);
+        return;
+    }
+
+    record->setLogin(m_edit22->text());
+    if (!masked)
+        record->setPassword(boxPassword);
+    record->setAddress(m_edit24->text());
+    state.maskedPassword = record->Password;
+    if (record == state.openedDevice)
+        m_link.setDevicePassword(record->Password);
+    // A port that does not read leaves the other fields changed in memory and the file as it was.
+    record->Port = StrToInt(m_edit34->text());
+
+    SaveTree(state.sessionPassword, state.bookFileName);
+}
+
+void TForm1::appendBookRecord(bool device)
+{
+    QTreeWidgetItem *node = selectFirstNodeIfNone();
+    TAddrBookRec *parent = recordOf(node);
+    if (!parent)
+        return;
+    if (parent->isDevice() && node->parent())
+        parent = recordOf(node->parent());
+    AddressBookState &state = bookState();
+    state.currentNode = parent;
+
+    TAddrBookRec &record = state.book.appendChild(*parent);
+    if (device) {
+        record.setName(QStringLiteral("New device"));
+        record.setKind(QLatin1String(TAddrBookRec::DeviceKind));
+        record.setAddress(m_edit24->text());
+        record.setLogin(m_edit22->text());
+        // The mask is no password: the device gets the stored one it stands for.
+        const QString boxPassword = m_edit23->text();
+        record.setPassword(boxPassword == PasswordPlaceholder ? state.maskedPassword : boxPassword);
+        qint32 port = 0;
+        if (TryStrToInt(m_edit34->text(), port)) {
+            record.Port = port;
+        } else {
+            m_edit34->setText(QString::number(FallbackPort));
+            record.Port = FallbackPort;
+        }
+    } else {
+        record.setName(QStringLiteral("New group"));
+        record.setKind(QLatin1String(TAddrBookRec::GroupKind));
+    }
+    TreeView1Refresh(node);
+}
+
+void TForm1::BitBtn5Click()
+{
+    appendBookRecord(true);
+}
+
+void TForm1::BitBtn3Click()
+{
+    appendBookRecord(false);
+}
+
+void TForm1::BitBtn7Click()
+{
+    QTreeWidgetItem *node = selectedNode();
+    TAddrBookRec *record = recordOf(node);
+    if (!record)
+        return;
+    bookState().currentNode = record;
+    if (record->Id == RootId)
+        return;
+    node->setFlags(node->flags() | Qt::ItemIsEditable);
+    bookState().editedNode = node;
+    m_treeView1->editItem(node, 0);
+}
+
+void TForm1::TreeView1EditingEnd(QTreeWidgetItem *node)
+{
+    TAddrBookRec *record = recordOf(node);
+    if (!record || treeNodeOf(record) != node)
+        return;
+    record->setName(node->text(0));
+    node->setFlags(node->flags() & ~Qt::ItemIsEditable);
+    TreeView1Refresh(node);
+}
+
+void TForm1::BitBtn9Click()
+{
+    QTreeWidgetItem *node = selectedNode();
+    TAddrBookRec *record = recordOf(node);
+    if (!record)
+        return;
+    AddressBookState &state = bookState();
+    state.currentNode = record;
+    if (record->Id == RootId)
+        return;
+
+    QTreeWidgetItem *parent = node->parent();
+    if (state.openedDevice == record)
+        state.openedDevice = nullptr;
+    if (state.editedNode == node)
+        state.editedNode = nullptr;
+    // No node may keep the released record.
+    {
+        const QSignalBlocker blocker(m_treeView1);
+        clearTreeSelection();
+        delete node;
+    }
+    state.book.remove(record);
+    state.currentNode = parent ? recordOf(parent) : &state.book.root();
+    if (parent)
+        TreeView1Refresh(parent);
+    else
+        TreeView1Change();
+}
+
+// ---- Book files ----
+
+void TForm1::showBookMessage(const QString &text, int kind)
+{
+    ShowKeltaMessage(text, kind);
+}
+
+void TForm1::LoadTree(QString &password, const QString &fileName)
+{
+    BookLoadResult loaded = ::LoadTree(
+            password, fileName, [this](const QString &text, int kind) { showBookMessage(text, kind); });
+    bookState().bookLoaded = loaded.BookLoaded;
+    if (loaded.BookLoaded)
+        installBook(std::move(loaded.book), true);
+}
+
+void TForm1::SaveTree(const QString &password, const QString &fileName)
+{
+    ::SaveTree(addressBook(), password, fileName);
+}

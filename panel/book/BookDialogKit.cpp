@@ -1,0 +1,128 @@
+#include "book/BookDialogKit.h"
+
+#include "BookSettings.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// Every edit of these dialogs holds a password or a login of the book: at most 15 characters.
+constexpr int FieldWidth = 15;
+
+// Password edits show every character as "#".
+class HashPasswordStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '#';
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+Qt::WindowFlags borderFlags(BookDialog::Border border)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (border == BookDialog::Border::StaysOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    else
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+} // namespace
+
+BookDialog::BookDialog(QWidget *owner, const QString &name, const QString &caption, QSize clientSize,
+                       Border border)
+    : QDialog(owner, borderFlags(border))
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    // A window does not take its owner's font by itself.
+    if (owner)
+        setFont(owner->font());
+    setFixedSize(clientSize);
+    setModal(true);
+}
+
+void BookDialog::reject()
+{
+    if (m_cancelButton)
+        m_cancelButton->click();
+    else
+        QDialog::reject();
+}
+
+void BookDialog::finish(bool accepted)
+{
+    done(accepted ? Accepted : Rejected);
+}
+
+QLabel *BookDialog::caption(const QString &text, const QRect &geometry)
+{
+    auto *label = new QLabel(text, this);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit *BookDialog::edit(const QString &name, const QRect &geometry)
+{
+    auto *e = new QLineEdit(this);
+    e->setObjectName(name);
+    e->setGeometry(geometry);
+    e->setMaxLength(FieldWidth);
+    return e;
+}
+
+QLineEdit *BookDialog::passwordEdit(const QString &name, const QRect &geometry)
+{
+    QLineEdit *e = edit(name, geometry);
+    e->setEchoMode(QLineEdit::Password);
+    auto *style = new HashPasswordStyle;
+    style->setParent(e);
+    e->setStyle(style);
+    return e;
+}
+
+QLineEdit *BookDialog::loginEdit(const QString &name, const QRect &geometry)
+{
+    QLineEdit *e = edit(name, geometry);
+    e->setText(BookSettings::DefaultLogin());
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    return e;
+}
+
+QPushButton *BookDialog::button(const QString &name, const QString &text, const QRect &geometry)
+{
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(name);
+    b->setGeometry(geometry);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QPushButton *BookDialog::okButton(const QString &name, const QString &text, const QRect &geometry)
+{
+    QPushButton *b = button(name, text, geometry);
+    b->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    b->setDefault(true);
+    m_defaultButton = b;
+    return b;
+}
+
+QPushButton *BookDialog::cancelGlyphButton(const QString &name, const QString &text, const QRect &geometry)
+{
+    QPushButton *b = button(name, text, geometry);
+    b->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    m_cancelButton = b;
+    return b;
+}

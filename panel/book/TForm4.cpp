@@ -1,0 +1,40 @@
+#include "book/TForm4.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+TForm4::TForm4(QWidget *owner)
+    : BookDialog(owner, QStringLiteral("Form4"), QStringLiteral("Authorization"), {246, 123},
+                 Border::StaysOnTop)
+{
+    caption(QStringLiteral("Login:"), {12, 14, 66, 21});
+    m_edit101 = loginEdit(QStringLiteral("Edit101"), {84, 14, 150, 21});
+    caption(QStringLiteral("Password:"), {12, 44, 66, 21});
+    m_edit102 = passwordEdit(QStringLiteral("Edit102"), {84, 44, 150, 21});
+
+    QPushButton *exit =
+            cancelGlyphButton(QStringLiteral("BitBtn96"), QStringLiteral("Exit"), {78, 88, 75, 25});
+    QPushButton *enter = okButton(QStringLiteral("BitBtn95"), QStringLiteral("Enter"), {159, 88, 75, 25});
+    connect(exit, &QPushButton::clicked, this, &TForm4::BitBtn96Click);
+    connect(enter, &QPushButton::clicked, this, &TForm4::BitBtn95Click);
+
+    m_edit102->setFocus();
+    FormCreate();
+}
+
+void TForm4::FormCreate()
+{
+    ResultCode = 2;
+}
+
+void TForm4::BitBtn95Click()
+{
+    ResultCode = 1;
+    finish(true);
+}
+
+void TForm4::BitBtn96Click()
+{
+    ResultCode = 2;
+    finish(false);
+}
