@@ -158,6 +158,14 @@ void WriteBookFile(const QString &fileName, const QString &password, const QByte
 BookLoadResult LoadTree(QString &password, const QString &fileName, const BookMessageSink &showMessage)
 {
     BookLoadResult result;
+    LoadTree(result, password, fileName, showMessage);
+    return result;
+}
+
+void LoadTree(BookLoadResult &result, QString &password, const QString &fileName,
+              const BookMessageSink &showMessage)
+{
+    result = BookLoadResult();
     if (fileName == QLatin1String(BookFile::ConfigFileName) && !QFile::exists(fileName)) {
         password = BookSettings::DefaultBookPassword();
         showMessage(QStringLiteral("File %1 not exist. Default created.").arg(BookText::quoted(fileName)), 1);
@@ -174,11 +182,10 @@ BookLoadResult LoadTree(QString &password, const QString &fileName, const BookMe
     }
     if (marker != BookFile::BookFileMarker) {
         showMessage(PasswordNotCorrect, 1);
-        return result;
+        return;
     }
     result.BookLoaded = true;
     ReadBookRecords(reader, result.book);
-    return result;
 }
 
 void SaveTree(const TAddrBookList &book, const QString &password, const QString &fileName)

@@ -63,6 +63,11 @@ struct BookLoadResult
 //  - a marker that differs (a wrong password): "Password not correct !" (kind 1), BookLoaded false;
 //  - a damaged record list: EReadError ("Invalid value for property" or "Stream read error").
 BookLoadResult LoadTree(QString &password, const QString &fileName, const BookMessageSink &showMessage);
+// The same, filling the caller's result as it reads: when a damaged record list raises EReadError, the
+// result holds the records before it and the broken one (its fields not yet read empty or 0), with
+// BookLoaded true.
+void LoadTree(BookLoadResult &result, QString &password, const QString &fileName,
+              const BookMessageSink &showMessage);
 
 // TForm1.SaveTree: writes the whole book into the file under the password (WriteBookFile).
 void SaveTree(const TAddrBookList &book, const QString &password, const QString &fileName);

@@ -20,6 +20,12 @@ QString loggedSuccessfully(const QString &login)
     return QStringLiteral("User %1 logged successfully.").arg(BookText::quoted(login));
 }
 
+QString bookFileNotSaved(const QString &fileName)
+{
+    return QStringLiteral("File %1 was not read completely. Address book not saved !")
+            .arg(BookText::quoted(fileName));
+}
+
 } // namespace BookMessages
 
 namespace {

@@ -11,6 +11,8 @@ namespace BookMessages {
 QString passwordNotCorrect(); // "Password not correct !"
 QString passwordCanNotBeEmptyAtStart(); // "Password can not be empty !"
 QString loggedSuccessfully(const QString &login); // "User 'vezed' logged successfully."
+// "Save Address" after the book file failed to load whole at start-up: the file is not written over.
+QString bookFileNotSaved(const QString &fileName);
 } // namespace BookMessages
 
 // Import (File > "Import Adress Book"): reads the file under its password into a new book, writes that

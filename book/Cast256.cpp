@@ -15,18 +15,8 @@ inline std::uint32_t rol(std::uint32_t value, std::uint32_t bits)
     return (value << bits) | (value >> ((32 - bits) & 31));
 }
 
-inline std::uint32_t loadBigEndian(const std::uint8_t *p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
-inline void storeBigEndian(std::uint8_t *p, std::uint32_t value)
-{
-    p[0] = std::uint8_t(value >> 24);
-    p[1] = std::uint8_t(value >> 16);
-    p[2] = std::uint8_t(value >> 8);
-    p[3] = std::uint8_t(value);
-}
+using DcpBytes::LoadBigEndian;
+using DcpBytes::StoreBigEndian;
 
 // The round functions: I's most significant byte indexes S1, the least significant S4.
 
@@ -159,10 +149,10 @@ void TDCP_cast256::ExpandKey(const void *key, std::uint32_t size)
 {
     std::uint8_t buffer[KeyBufferBytes] = {};
     std::memcpy(buffer, key, std::min<std::uint32_t>(size / 8, KeyBufferBytes));
-    std::uint32_t a = loadBigEndian(buffer), b = loadBigEndian(buffer + 4), c = loadBigEndian(buffer + 8),
-                  d = loadBigEndian(buffer + 12), e = loadBigEndian(buffer + 16),
-                  f = loadBigEndian(buffer + 20), g = loadBigEndian(buffer + 24),
-                  h = loadBigEndian(buffer + 28);
+    std::uint32_t a = LoadBigEndian(buffer), b = LoadBigEndian(buffer + 4), c = LoadBigEndian(buffer + 8),
+                  d = LoadBigEndian(buffer + 12), e = LoadBigEndian(buffer + 16),
+                  f = LoadBigEndian(buffer + 20), g = LoadBigEndian(buffer + 24),
+                  h = LoadBigEndian(buffer + 28);
 
     auto octave = [&](int j) {
         const std::uint32_t *tm = Schedule.tm[j];
@@ -224,28 +214,48 @@ void TDCP_cast256::WipeKey()
     b ^= f2(c, m_kr[4 * (i) + 1], m_km[4 * (i) + 1]); \
     c ^= f1(d, m_kr[4 * (i) + 0], m_km[4 * (i) + 0]);
 
+namespace {
+
+// A block as the four big-endian words A, B, C, D of the quad-rounds.
+struct Cast256Block
+{
+    std::uint32_t a, b, c, d;
+
+    explicit Cast256Block(const std::uint8_t *in)
+        : a(LoadBigEndian(in))
+        , b(LoadBigEndian(in + 4))
+        , c(LoadBigEndian(in + 8))
+        , d(LoadBigEndian(in + 12))
+    {
+    }
+
+    void store(std::uint8_t *out) const
+    {
+        StoreBigEndian(out, a);
+        StoreBigEndian(out + 4, b);
+        StoreBigEndian(out + 8, c);
+        StoreBigEndian(out + 12, d);
+    }
+};
+
+} // namespace
+
 void TDCP_cast256::encipherBlockRaw(const std::uint8_t *in, std::uint8_t *out) const
 {
-    std::uint32_t a = loadBigEndian(in), b = loadBigEndian(in + 4), c = loadBigEndian(in + 8),
-                  d = loadBigEndian(in + 12);
+    Cast256Block block(in);
+    auto &[a, b, c, d] = block;
     CAST256_Q(0) CAST256_Q(1) CAST256_Q(2) CAST256_Q(3) CAST256_Q(4) CAST256_Q(5);
     CAST256_QBAR(6) CAST256_QBAR(7) CAST256_QBAR(8) CAST256_QBAR(9) CAST256_QBAR(10) CAST256_QBAR(11);
-    storeBigEndian(out, a);
-    storeBigEndian(out + 4, b);
-    storeBigEndian(out + 8, c);
-    storeBigEndian(out + 12, d);
+    block.store(out);
 }
 
 void TDCP_cast256::decipherBlockRaw(const std::uint8_t *in, std::uint8_t *out) const
 {
-    std::uint32_t a = loadBigEndian(in), b = loadBigEndian(in + 4), c = loadBigEndian(in + 8),
-                  d = loadBigEndian(in + 12);
+    Cast256Block block(in);
+    auto &[a, b, c, d] = block;
     CAST256_Q(11) CAST256_Q(10) CAST256_Q(9) CAST256_Q(8) CAST256_Q(7) CAST256_Q(6);
     CAST256_QBAR(5) CAST256_QBAR(4) CAST256_QBAR(3) CAST256_QBAR(2) CAST256_QBAR(1) CAST256_QBAR(0);
-    storeBigEndian(out, a);
-    storeBigEndian(out + 4, b);
-    storeBigEndian(out + 8, c);
-    storeBigEndian(out + 12, d);
+    block.store(out);
 }
 
 #undef CAST256_Q

@@ -157,6 +157,16 @@ void TDCP_blockcipher128::ResetChain()
     std::memcpy(m_cv, m_iv, BlockBytes);
 }
 
+void TDCP_blockcipher128::maskTail(const std::uint8_t *src, std::uint8_t *dst, std::uint32_t tail)
+{
+    // A final partial block, either way: CV := E(CV), whose first bytes mask the tail.
+    if (tail == 0)
+        return;
+    encipherBlockRaw(m_cv, m_cv);
+    for (std::uint32_t j = 0; j < tail; ++j)
+        dst[j] = src[j] ^ m_cv[j];
+}
+
 void TDCP_blockcipher128::EncipherCBC(const void *in, void *out, std::uint32_t count)
 {
     checkInitialized();
@@ -171,12 +181,7 @@ void TDCP_blockcipher128::EncipherCBC(const void *in, void *out, std::uint32_t c
         src += BlockBytes;
         dst += BlockBytes;
     }
-    const std::uint32_t tail = count % BlockBytes;
-    if (tail != 0) {
-        encipherBlockRaw(m_cv, m_cv);
-        for (std::uint32_t j = 0; j < tail; ++j)
-            dst[j] = src[j] ^ m_cv[j];
-    }
+    maskTail(src, dst, count % BlockBytes);
 }
 
 void TDCP_blockcipher128::DecipherCBC(const void *in, void *out, std::uint32_t count)
@@ -194,10 +199,5 @@ void TDCP_blockcipher128::DecipherCBC(const void *in, void *out, std::uint32_t c
         src += BlockBytes;
         dst += BlockBytes;
     }
-    const std::uint32_t tail = count % BlockBytes;
-    if (tail != 0) {
-        encipherBlockRaw(m_cv, m_cv);
-        for (std::uint32_t j = 0; j < tail; ++j)
-            dst[j] = src[j] ^ m_cv[j];
-    }
+    maskTail(src, dst, count % BlockBytes);
 }

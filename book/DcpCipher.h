@@ -114,6 +114,7 @@ protected:
     virtual void encipherBlockRaw(const std::uint8_t *in, std::uint8_t *out) const = 0;
     virtual void decipherBlockRaw(const std::uint8_t *in, std::uint8_t *out) const = 0;
     void checkInitialized() const;
+    void maskTail(const std::uint8_t *src, std::uint8_t *dst, std::uint32_t tail);
 
     std::uint8_t m_iv[BlockBytes] = {};
     std::uint8_t m_cv[BlockBytes] = {};

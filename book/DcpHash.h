@@ -52,4 +52,18 @@ void XorBytes(void *first, const void *second, std::size_t count);
 // Fills a buffer with one byte value; the stores are kept even when the buffer is never read again,
 // since this is how key material is wiped.
 void FillBytes(void *buffer, std::size_t count, std::uint8_t value);
+
+// The 32-bit words of CAST-256 and SHA-1 are big-endian: first byte most significant.
+inline std::uint32_t LoadBigEndian(const std::uint8_t *p)
+{
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+inline void StoreBigEndian(std::uint8_t *p, std::uint32_t value)
+{
+    p[0] = std::uint8_t(value >> 24);
+    p[1] = std::uint8_t(value >> 16);
+    p[2] = std::uint8_t(value >> 8);
+    p[3] = std::uint8_t(value);
+}
 } // namespace DcpBytes

@@ -12,18 +12,8 @@ inline std::uint32_t rol(std::uint32_t value, int bits)
     return (value << bits) | (value >> (32 - bits));
 }
 
-inline std::uint32_t loadBigEndian(const std::uint8_t *p)
-{
-    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
-
-inline void storeBigEndian(std::uint8_t *p, std::uint32_t value)
-{
-    p[0] = std::uint8_t(value >> 24);
-    p[1] = std::uint8_t(value >> 16);
-    p[2] = std::uint8_t(value >> 8);
-    p[3] = std::uint8_t(value);
-}
+using DcpBytes::LoadBigEndian;
+using DcpBytes::StoreBigEndian;
 
 } // namespace
 
@@ -120,13 +110,13 @@ void TDCP_sha1::FinishDigest(void *digest)
         m_index = 0;
     }
     std::memset(m_block + m_index, 0, 56 - m_index);
-    storeBigEndian(m_block + 56, m_lengthHigh);
-    storeBigEndian(m_block + 60, m_lengthLow);
+    StoreBigEndian(m_block + 56, m_lengthHigh);
+    StoreBigEndian(m_block + 60, m_lengthLow);
     CompressBlock();
 
     auto *out = static_cast<std::uint8_t *>(digest);
     for (int i = 0; i < 5; ++i)
-        storeBigEndian(out + 4 * i, m_chain[i]);
+        StoreBigEndian(out + 4 * i, m_chain[i]);
     WipeState();
 }
 
@@ -144,7 +134,7 @@ void TDCP_sha1::CompressBlock()
 {
     std::uint32_t w[80];
     for (int i = 0; i < 16; ++i)
-        w[i] = loadBigEndian(m_block + 4 * i);
+        w[i] = LoadBigEndian(m_block + 4 * i);
     for (int i = 16; i < 80; ++i)
         w[i] = rol(w[i - 3] ^ w[i - 8] ^ w[i - 14] ^ w[i - 16], 1);
 

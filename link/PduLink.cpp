@@ -77,7 +77,16 @@ PduLink::PduLink(const LinkTiming &timing, QObject *parent)
     connect(m_client.get(), &TelnetClient::dataAvailable, this, &PduLink::IdTelnet1DataAvailable);
 
     m_timer3.setInterval(m_timing.schedulerTickMs);
-    connect(&m_timer3, &QTimer::timeout, this, &PduLink::Timer3Timer);
+    // Queued, so that the tick runs outside the timer's own activation: a message box that the tick
+    // opens (a connect check, a connect failure) then leaves the scheduler ticking, as it leaves every
+    // other timer. A tick still pending when the scheduler is stopped does not run.
+    connect(
+            &m_timer3, &QTimer::timeout, this,
+            [this] {
+                if (m_timer3.isActive())
+                    Timer3Timer();
+            },
+            Qt::QueuedConnection);
     m_timer4.setSingleShot(false);
     connect(&m_timer4, &QTimer::timeout, this, &PduLink::Timer4Timer);
     m_timer3.start();

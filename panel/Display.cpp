@@ -163,6 +163,14 @@ T *lookup(const QObject *root, const QString &name)
     return findControl<T>(root, name);
 }
 
+// Several single controls of one class, each into its field.
+template<typename T>
+void lookupAll(const QObject *root, std::initializer_list<std::pair<T **, const char *>> controls)
+{
+    for (const auto &[field, name] : controls)
+        *field = findControl<T>(root, QString::fromLatin1(name));
+}
+
 // A slot family: prefix + 1 .. prefix + N.
 template<typename T, std::size_t N = 8>
 std::array<T *, N> family(const QObject *root, const QString &prefix)
@@ -180,25 +188,25 @@ TForm1::DisplayControls::DisplayControls(const QObject *w)
     for (const char *name : Blanking::GroupNames)
         groups.append(lookup<QGroupBox>(w, QString::fromLatin1(name)));
 
-    edit35 = lookup<QLineEdit>(w, QStringLiteral("Edit35"));
-    edit20 = lookup<QLineEdit>(w, QStringLiteral("Edit20"));
-    edit36 = lookup<QLineEdit>(w, QStringLiteral("Edit36"));
+    lookupAll<QLineEdit>(w, {{&edit35, "Edit35"}, {&edit20, "Edit20"}, {&edit36, "Edit36"}});
     slotCurrent[0] = lookup<QLabel>(w, QStringLiteral("Label11"));
     for (int s = 2; s <= 8; ++s)
         slotCurrent[s - 1] = lookup<QLabel>(w, QStringLiteral("Label2%1").arg(s));
     for (int s = 1; s <= 8; ++s)
         slotPower[s - 1] = lookup<QLabel>(w, QStringLiteral("Label%1").arg(35 + s));
-    label31 = lookup<QLabel>(w, QStringLiteral("Label31"));
-    label33 = lookup<QLabel>(w, QStringLiteral("Label33"));
-    label35 = lookup<QLabel>(w, QStringLiteral("Label35"));
-    label49 = lookup<QLabel>(w, QStringLiteral("Label49"));
-    label51 = lookup<QLabel>(w, QStringLiteral("Label51"));
-    uELED18 = lookup<TuELED>(w, QStringLiteral("uELED18"));
-    uELED19 = lookup<TuELED>(w, QStringLiteral("uELED19"));
-    uELED20 = lookup<TuELED>(w, QStringLiteral("uELED20"));
-    uELED21 = lookup<TuELED>(w, QStringLiteral("uELED21"));
-    uELED22 = lookup<TuELED>(w, QStringLiteral("uELED22"));
-    uELED24 = lookup<TuELED>(w, QStringLiteral("uELED24"));
+    lookupAll<QLabel>(w,
+                      {{&label31, "Label31"},
+                       {&label33, "Label33"},
+                       {&label35, "Label35"},
+                       {&label49, "Label49"},
+                       {&label51, "Label51"}});
+    lookupAll<TuELED>(w,
+                      {{&uELED18, "uELED18"},
+                       {&uELED19, "uELED19"},
+                       {&uELED20, "uELED20"},
+                       {&uELED21, "uELED21"},
+                       {&uELED22, "uELED22"},
+                       {&uELED24, "uELED24"}});
     dashState = family<TuELED>(w, QStringLiteral("uELED"));
     dashAlarm = family<TuELED>(w, QStringLiteral("uELED19"));
     dashFunc = family<TuELED>(w, QStringLiteral("uELED40"));
@@ -231,30 +239,26 @@ TForm1::DisplayControls::DisplayControls(const QObject *w)
     curMin = family<QLabel>(w, QStringLiteral("Label40"));
     curMax = family<QLabel>(w, QStringLiteral("Label41"));
 
-    label521 = lookup<QLabel>(w, QStringLiteral("Label521"));
-    label522 = lookup<QLabel>(w, QStringLiteral("Label522"));
-    label523 = lookup<QLabel>(w, QStringLiteral("Label523"));
-    label524 = lookup<QLabel>(w, QStringLiteral("Label524"));
-    label525 = lookup<QLabel>(w, QStringLiteral("Label525"));
-    edit87 = lookup<QLineEdit>(w, QStringLiteral("Edit87"));
-    edit72 = lookup<QLineEdit>(w, QStringLiteral("Edit72"));
+    lookupAll<QLabel>(w,
+                      {{&label521, "Label521"},
+                       {&label522, "Label522"},
+                       {&label523, "Label523"},
+                       {&label524, "Label524"},
+                       {&label525, "Label525"}});
+    lookupAll<QLineEdit>(w, {{&edit87, "Edit87"}, {&edit72, "Edit72"}});
     // The "Name" edits of the eight tabs that show the slot names, in the order they are filled.
     static const char *const namePrefixes[8] = {"Edit10", "Edit49", "Edit48", "Edit33",
                                                 "Edit34", "Edit35", "Edit36", "Edit32"};
     for (int t = 0; t < 8; ++t)
         slotNames[t] = family<QLineEdit>(w, QString::fromLatin1(namePrefixes[t]));
 
-    label136 = lookup<QLabel>(w, QStringLiteral("Label136"));
-    label259 = lookup<QLabel>(w, QStringLiteral("Label259"));
-    label261 = lookup<QLabel>(w, QStringLiteral("Label261"));
+    lookupAll<QLabel>(w, {{&label136, "Label136"}, {&label259, "Label259"}, {&label261, "Label261"}});
     offC = family<QLabel>(w, QStringLiteral("Label111"));
     kWh = family<QLabel>(w, QStringLiteral("Label113"));
     inter = family<QLabel, 6>(w, QStringLiteral("Label112"));
 
-    edit39 = lookup<QLineEdit>(w, QStringLiteral("Edit39"));
-    edit31 = lookup<QLineEdit>(w, QStringLiteral("Edit31"));
-    edit32 = lookup<QLineEdit>(w, QStringLiteral("Edit32"));
-    edit33 = lookup<QLineEdit>(w, QStringLiteral("Edit33"));
+    lookupAll<QLineEdit>(
+            w, {{&edit39, "Edit39"}, {&edit31, "Edit31"}, {&edit32, "Edit32"}, {&edit33, "Edit33"}});
     managers = family<QLineEdit, 6>(w, QStringLiteral("Edit14"));
     radio[0] = nullptr;
     for (int i = 1; i <= 8; ++i)
@@ -262,8 +266,7 @@ TForm1::DisplayControls::DisplayControls(const QObject *w)
     label208 = lookup<QLabel>(w, QStringLiteral("Label208"));
 
     spinEdits = family<QSpinBox>(w, QStringLiteral("SpinEdit"));
-    comboBox5 = lookup<QComboBox>(w, QStringLiteral("ComboBox5"));
-    comboBox6 = lookup<QComboBox>(w, QStringLiteral("ComboBox6"));
+    lookupAll<QComboBox>(w, {{&comboBox5, "ComboBox5"}, {&comboBox6, "ComboBox6"}});
     upDown7 = lookup<TUpDown>(w, QStringLiteral("UpDown7"));
 }
 

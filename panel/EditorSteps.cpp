@@ -26,6 +26,16 @@ QString daysText(int days)
     return formatFixed(days, 0, 3) + QStringLiteral("[days]");
 }
 
+int spinValue(QObject *window, const char *name)
+{
+    return control<QSpinBox>(window, QString::fromLatin1(name))->value();
+}
+
+int comboRow(QObject *window, const char *name)
+{
+    return control<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
+}
+
 int digitsValue(const QString &text)
 {
     QString digits;
@@ -39,9 +49,11 @@ int digitsValue(const QString &text)
 
 namespace {
 
+using EditorSupport::comboRow;
 using EditorSupport::control;
 using EditorSupport::daysText;
 using EditorSupport::digitsValue;
+using EditorSupport::spinValue;
 using EditorSupport::tenthsText;
 
 // How one edited quantity is shown, read back and stepped (units of the quantity).
@@ -78,16 +90,6 @@ const std::array<StepRule, 5> PduSettings {{
         {HT_Revert, [](int v) { return tenthsText(v, Percent); }, 1, 999, 1, 50},
         {digitsValue, daysText, 2, 730, 1, 32},
 }};
-
-int spinValue(TForm1 *window, const char *name)
-{
-    return control<QSpinBox>(window, QString::fromLatin1(name))->value();
-}
-
-int comboRow(TForm1 *window, const char *name)
-{
-    return control<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
-}
 
 } // namespace
 
@@ -135,82 +137,102 @@ void step(TForm1 *window, QObject *sender, const QString &editorName, const QStr
     store->setText(text);
 }
 
+// The step editors of one value per slot: editor label, row store prefix, the slot selector, the rule.
+struct SlotEditor
+{
+    const char *editor;
+    const char *store;
+    const char *selector;
+    const StepRule &rule;
+};
+
+void stepSlot(TForm1 *window, QObject *sender, const SlotEditor &e,
+              const std::function<bool(int)> &accept = {})
+{
+    step(window, sender, QString::fromLatin1(e.editor), QString::fromLatin1(e.store),
+         spinValue(window, e.selector), e.rule, accept);
+}
+
+const SlotEditor SoftStartEditor {"Label107", "Label30", "SpinEdit4", SoftStartDelay};
+const SlotEditor MasterSlaveEditor {"Label99", "Label33", "SpinEdit5", MasterSlave};
+const SlotEditor ThermMinEditor {"Label150", "Label34", "SpinEdit1", Thermostat};
+const SlotEditor ThermMaxEditor {"Label152", "Label35", "SpinEdit1", Thermostat};
+const SlotEditor HumMinEditor {"Label183", "Label37", "SpinEdit6", Humidistat};
+const SlotEditor HumMaxEditor {"Label184", "Label38", "SpinEdit6", Humidistat};
+const SlotEditor CurMinEditor {"Label230", "Label40", "SpinEdit7", SlotCurrent};
+const SlotEditor CurMaxEditor {"Label231", "Label41", "SpinEdit7", SlotCurrent};
+
+// The parameter editors act on the row their selector shows; with no item selected there is no row
+// and the step does nothing.
+template<std::size_t N>
+void stepParameter(TForm1 *window, QObject *sender, const char *editor, const char *store,
+                   const char *selector, const std::array<StepRule, N> &rules)
+{
+    const int row = comboRow(window, selector);
+    if (row >= 1 && row <= int(N))
+        step(window, sender, QString::fromLatin1(editor), QString::fromLatin1(store), row, rules[row - 1]);
+}
+
 } // namespace
 
 void TForm1::BitBtnChangeClick(QObject *sender)
 {
-    step(this, sender, QStringLiteral("Label107"), QStringLiteral("Label30"), spinValue(this, "SpinEdit4"),
-         SoftStartDelay);
+    stepSlot(this, sender, SoftStartEditor);
 }
 
 void TForm1::BitBtnChange7(QObject *sender)
 {
     // At most one master: a value of 2 or more is taken only by the master itself, or when there is none.
-    const int slot = spinValue(this, "SpinEdit5");
-    step(this, sender, QStringLiteral("Label99"), QStringLiteral("Label33"), slot, MasterSlave,
-         [&](int value) {
-             const int master = MS_FindMaster();
-             return master == slot || value == 0 || value == 1 || master == 0;
-         });
+    const int slot = spinValue(this, MasterSlaveEditor.selector);
+    stepSlot(this, sender, MasterSlaveEditor, [&](int value) {
+        const int master = MS_FindMaster();
+        return master == slot || value == 0 || value == 1 || master == 0;
+    });
 }
 
 void TForm1::BitBtnChange1(QObject *sender)
 {
-    step(this, sender, QStringLiteral("Label150"), QStringLiteral("Label34"), spinValue(this, "SpinEdit1"),
-         Thermostat);
+    stepSlot(this, sender, ThermMinEditor);
 }
 
 void TForm1::BitBtnChange2(QObject *sender)
 {
-    step(this, sender, QStringLiteral("Label152"), QStringLiteral("Label35"), spinValue(this, "SpinEdit1"),
-         Thermostat);
+    stepSlot(this, sender, ThermMaxEditor);
 }
 
 void TForm1::BitBtnChange3(QObject *sender)
 {
-    step(this, sender, QStringLiteral("Label183"), QStringLiteral("Label37"), spinValue(this, "SpinEdit6"),
-         Humidistat);
+    stepSlot(this, sender, HumMinEditor);
 }
 
 void TForm1::BitBtnChange4(QObject *sender)
 {
-    step(this, sender, QStringLiteral("Label184"), QStringLiteral("Label38"), spinValue(this, "SpinEdit6"),
-         Humidistat);
+    stepSlot(this, sender, HumMaxEditor);
 }
 
 void TForm1::BitBtnChange8(QObject *sender)
 {
-    step(this, sender, QStringLiteral("Label230"), QStringLiteral("Label40"), spinValue(this, "SpinEdit7"),
-         SlotCurrent);
+    stepSlot(this, sender, CurMinEditor);
 }
 
 void TForm1::BitBtnChange9(QObject *sender)
 {
-    step(this, sender, QStringLiteral("Label231"), QStringLiteral("Label41"), spinValue(this, "SpinEdit7"),
-         SlotCurrent);
+    stepSlot(this, sender, CurMaxEditor);
 }
 
-// The parameter editors act on the row their selector shows; with no item selected there is no row
-// and the step does nothing.
 void TForm1::BitBtnChange10(QObject *sender)
 {
-    const int row = comboRow(this, "ComboBox5");
-    if (row >= 1 && row <= int(PduLimits.size()))
-        step(this, sender, QStringLiteral("Label237"), QStringLiteral("Label51"), row, PduLimits[row - 1]);
+    stepParameter(this, sender, "Label237", "Label51", "ComboBox5", PduLimits);
 }
 
 void TForm1::BitBtnChange11(QObject *sender)
 {
-    const int row = comboRow(this, "ComboBox5");
-    if (row >= 1 && row <= int(PduLimits.size()))
-        step(this, sender, QStringLiteral("Label238"), QStringLiteral("Label50"), row, PduLimits[row - 1]);
+    stepParameter(this, sender, "Label238", "Label50", "ComboBox5", PduLimits);
 }
 
 void TForm1::BitBtnChange12(QObject *sender)
 {
-    const int row = comboRow(this, "ComboBox6");
-    if (row >= 1 && row <= int(PduSettings.size()))
-        step(this, sender, QStringLiteral("Label241"), QStringLiteral("Label52"), row, PduSettings[row - 1]);
+    stepParameter(this, sender, "Label241", "Label52", "ComboBox6", PduSettings);
 }
 
 int TForm1::MS_FindMaster()

@@ -43,6 +43,10 @@ T *control(QObject *window, const QString &prefix, int number)
     return control<T>(window, prefix + QString::number(number));
 }
 
+// The row a selector shows: the spin edit's value; the combo box's item index + 1 (0 with no item).
+int spinValue(QObject *window, const char *name);
+int comboRow(QObject *window, const char *name);
+
 // Value texts of the editors that have no conversion of their own: a number of tenths with at least
 // two integer digits and one decimal, then the unit ("00.0[C]": 0 gives 00.0[C], 55 gives 05.5[C]).
 QString tenthsText(int tenths, const QString &unit);

@@ -26,8 +26,10 @@
 #include <array>
 
 using namespace TabKit;
+using EditorSupport::comboRow;
 using EditorSupport::control;
 using EditorSupport::guarded;
+using EditorSupport::spinValue;
 
 namespace {
 
@@ -314,17 +316,6 @@ void showRow(TForm1 *window, const QString &groupName, const QString &shapePrefi
     paintShapesWhite(control<QGroupBox>(window, groupName));
     if (row >= 1)
         control<TShape>(window, shapePrefix, row)->setBrushColor(Colours::clSilver);
-}
-
-int spinValue(TForm1 *window, const char *name)
-{
-    return control<QSpinBox>(window, QString::fromLatin1(name))->value();
-}
-
-// Row of a parameter list: the item index + 1; 0 when no item is selected.
-int comboRow(TForm1 *window, const char *name)
-{
-    return control<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
 }
 
 bool ledIsGreen(TForm1 *window, const QString &prefix, int row)

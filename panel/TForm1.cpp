@@ -8,6 +8,7 @@
 #include "tabs/TabKit.h"
 #include "widgets/DateTimeEdits.h"
 #include "widgets/Led.h"
+#include "widgets/ShapeProgress.h"
 #include "widgets/UpDown.h"
 
 #include <QCloseEvent>
@@ -127,6 +128,11 @@ void TForm1::connectLink()
             cancel->setEnabled(false);
     });
     connect(&m_link, &PduLink::messageRequested, this, &TForm1::ShowKeltaMessage);
+    // The end of an archive read or the start of its skip entry: "Step k/3" is complete.
+    connect(&m_link, &PduLink::archiveProgressFull, this, [this](int kind) {
+        if (auto *bar = findChild<TplShapeProgress *>(QStringLiteral("plShapeProgress%1").arg(kind)))
+            bar->setValue(bar->maximum());
+    });
     connect(&m_link, &PduLink::replyDecoded, this,
             [this](ReplyEffect effect, const QString &, const QByteArray &) { onReplyDecoded(effect); });
 }

@@ -170,8 +170,10 @@ public:
     void BitBtn3Click(); // "New group"
     void BitBtn7Click(); // "Rename"
     void BitBtn9Click(); // "Delete"
-    // The book files. LoadTree replaces the book and the tree only when the file opened under the
-    // password; SaveTree writes the whole book, replacing the file only once the new one is complete.
+    // The book files. LoadTree replaces the book and the tree when the file opened under the password,
+    // and with the records read so far when a record of it is broken (EReadError, rethrown); a file that
+    // does not open or a wrong password leave them as they were. SaveTree writes the whole book,
+    // replacing the file only once the new one is complete.
     void LoadTree(QString &password, const QString &fileName);
     void SaveTree(const QString &password, const QString &fileName);
     void MenuItem7Click(); // File > "Import Adress Book"
@@ -196,7 +198,8 @@ private:
     void clearTreeSelection();
     void installBook(TAddrBookList &&book, bool expandRoot);
     void appendBookRecord(bool device);
-    void showBookMessage(const QString &text, int kind);
+    // The node's record becomes CurrentNode; nullptr (and CurrentNode unchanged) without one.
+    TAddrBookRec *makeCurrent(const QTreeWidgetItem *node);
     std::shared_ptr<AddressBookState> m_addressBookState; // created on first use
 
 protected:

@@ -17,6 +17,10 @@ struct TForm1::AddressBookState
     TAddrBookRec *currentNode = &book.root(); // CurrentNode: the record the last tree operation chose
     QTreeWidgetItem *rootTreeNode = nullptr; // the "/" node
     bool bookLoaded = false;
+    // config.dat was present at start-up but could not be read whole (it did not open, or a record was
+    // broken): it may hold records the book in memory lacks, so "Save Address" does not write over it.
+    // A successful import, which replaces the whole book and config.dat, clears it.
+    bool bookFileUnread = false;
     QString sessionPassword; // the password config.dat is enciphered with during this run
     QString bookFileName = QString::fromLatin1(BookFile::ConfigFileName);
 
@@ -30,6 +34,14 @@ struct TForm1::AddressBookState
     QTreeWidgetItem *editedNode = nullptr; // the node whose text editor is open
     bool connected = false;
 };
+
+// The book's messages go to the window's message box.
+inline BookMessageSink bookMessageSink(TForm1 &window)
+{
+    return [&window](const QString &text, int kind) {
+        window.ShowKeltaMessage(text, kind);
+    };
+}
 
 // A node of TreeView1: the record it shows travels with it, and the tree sorts nodes by the compare rule.
 class BookTreeItem : public QTreeWidgetItem

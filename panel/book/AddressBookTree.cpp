@@ -5,8 +5,10 @@
 #include "ControlLookup.h"
 #include "book/AddressBookState.h"
 
+#include "BookFlows.h"
 #include "BookText.h"
 #include "Conversions.h"
+#include "Errors.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -173,6 +175,14 @@ TAddrBookRec *TForm1::recordOf(const QTreeWidgetItem *node)
     return const_cast<TAddrBookRec *>(itemRecord(node));
 }
 
+TAddrBookRec *TForm1::makeCurrent(const QTreeWidgetItem *node)
+{
+    TAddrBookRec *record = recordOf(node);
+    if (record)
+        bookState().currentNode = record;
+    return record;
+}
+
 QTreeWidgetItem *TForm1::treeNodeOf(const TAddrBookRec *record)
 {
     for (QTreeWidgetItemIterator it(m_treeView1); *it; ++it) {
@@ -246,8 +256,7 @@ void TForm1::TreeView1Change()
 
 void TForm1::TreeView1Refresh(QTreeWidgetItem *node)
 {
-    TAddrBookRec *record = recordOf(node);
-    bookState().currentNode = record;
+    const TAddrBookRec *record = makeCurrent(node);
     if (record && record->isDevice() && node->parent())
         node = node->parent();
     const TAddrBookRec *selectedRecord = recordOf(selectedNode());
@@ -304,14 +313,10 @@ void TForm1::installBook(TAddrBookList &&book, bool expandRoot)
 
 void TForm1::BitBtn6Click()
 {
-    QTreeWidgetItem *node = selectFirstNodeIfNone();
-    TAddrBookRec *record = recordOf(node);
-    if (!record)
+    TAddrBookRec *record = makeCurrent(selectFirstNodeIfNone());
+    if (!record || !record->isDevice())
         return;
     AddressBookState &state = bookState();
-    state.currentNode = record;
-    if (!record->isDevice())
-        return;
 
     AccessCredentialsShow(true);
     m_edit22->setText(record->Login);
@@ -326,12 +331,10 @@ void TForm1::BitBtn6Click()
 
 void TForm1::AddrBookSaveRecord()
 {
-    QTreeWidgetItem *node = selectFirstNodeIfNone();
-    TAddrBookRec *record = recordOf(node);
+    TAddrBookRec *record = makeCurrent(selectFirstNodeIfNone());
     if (!record)
         return;
     AddressBookState &state = bookState();
-    state.currentNode = record;
 
     const QString boxPassword = m_edit23->text();
     const bool masked = boxPassword == PasswordPlaceholder;
@@ -354,6 +357,11 @@ void TForm1::AddrBookSaveRecord()
     // A port that does not read leaves the other fields changed in memory and the file as it was.
     record->Port = StrToInt(m_edit34->text());
 
+    if (state.bookFileUnread) {
+        // Writing the book over a file that was not read whole would lose the records not read.
+        ShowKeltaMessage(BookMessages::bookFileNotSaved(state.bookFileName), 1);
+        return;
+    }
     SaveTree(state.sessionPassword, state.bookFileName);
 }
 
@@ -404,11 +412,8 @@ void TForm1::BitBtn3Click()
 void TForm1::BitBtn7Click()
 {
     QTreeWidgetItem *node = selectedNode();
-    TAddrBookRec *record = recordOf(node);
-    if (!record)
-        return;
-    bookState().currentNode = record;
-    if (record->Id == RootId)
+    TAddrBookRec *record = makeCurrent(node);
+    if (!record || record->Id == RootId)
         return;
     node->setFlags(node->flags() | Qt::ItemIsEditable);
     bookState().editedNode = node;
@@ -428,13 +433,10 @@ void TForm1::TreeView1EditingEnd(QTreeWidgetItem *node)
 void TForm1::BitBtn9Click()
 {
     QTreeWidgetItem *node = selectedNode();
-    TAddrBookRec *record = recordOf(node);
-    if (!record)
+    TAddrBookRec *record = makeCurrent(node);
+    if (!record || record->Id == RootId)
         return;
     AddressBookState &state = bookState();
-    state.currentNode = record;
-    if (record->Id == RootId)
-        return;
 
     QTreeWidgetItem *parent = node->parent();
     if (state.openedDevice == record)
@@ -457,16 +459,29 @@ void TForm1::BitBtn9Click()
 
 // ---- Book files ----
 
-void TForm1::showBookMessage(const QString &text, int kind)
-{
-    ShowKeltaMessage(text, kind);
-}
-
 void TForm1::LoadTree(QString &password, const QString &fileName)
 {
-    BookLoadResult loaded = ::LoadTree(
-            password, fileName, [this](const QString &text, int kind) { showBookMessage(text, kind); });
-    bookState().bookLoaded = loaded.BookLoaded;
+    AddressBookState &state = bookState();
+    // A book file that is there but cannot be read whole may hold more than the book in memory will.
+    const auto unread = [&] {
+        if (fileName == state.bookFileName)
+            state.bookFileUnread = true;
+    };
+    BookLoadResult loaded;
+    try {
+        ::LoadTree(loaded, password, fileName, bookMessageSink(*this));
+    } catch (const EReadError &) {
+        // The records before the broken one stay, the broken one with the fields read; the root is not
+        // expanded.
+        state.bookLoaded = true;
+        installBook(std::move(loaded.book), false);
+        unread();
+        throw;
+    } catch (const EFOpenError &) {
+        unread();
+        throw;
+    }
+    state.bookLoaded = loaded.BookLoaded;
     if (loaded.BookLoaded)
         installBook(std::move(loaded.book), true);
 }

@@ -2,6 +2,8 @@
 
 #include "BookSettings.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProxyStyle>
@@ -125,4 +127,37 @@ QPushButton *BookDialog::cancelGlyphButton(const QString &name, const QString &t
     b->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     m_cancelButton = b;
     return b;
+}
+
+void BookDialog::answerButtons(const QString &cancelName, const QString &cancelText,
+                               std::function<void()> onCancel, const QString &okName, const QString &okText,
+                               std::function<void()> onOk, QPoint okAt)
+{
+    constexpr int Width = 75;
+    constexpr int Height = 25;
+    constexpr int Gap = 6;
+    QPushButton *cancel =
+            cancelGlyphButton(cancelName, cancelText, {okAt.x() - Gap - Width, okAt.y(), Width, Height});
+    QPushButton *ok = okButton(okName, okText, {okAt, QSize(Width, Height)});
+    connect(cancel, &QPushButton::clicked, this, std::move(onCancel));
+    connect(ok, &QPushButton::clicked, this, std::move(onOk));
+}
+
+QLineEdit *BookDialog::fileRow(std::function<void()> onBrowse)
+{
+    caption(QStringLiteral("File:"), {10, 8, 72, 21});
+    QLineEdit *path = edit(QStringLiteral("Edit26"), {86, 8, 350, 21});
+    path->setMaxLength(32767); // a path, not a field of the book
+    path->setReadOnly(true);
+    path->setEnabled(false);
+    QPushButton *browse = button(QStringLiteral("BitBtn1"), QStringLiteral("..."), {442, 8, 27, 21});
+    connect(browse, &QPushButton::clicked, this, std::move(onBrowse));
+    return path;
+}
+
+void BookDialog::choosePath(QFileDialog *files, QLineEdit *path)
+{
+    if (files->exec() != QDialog::Accepted || files->selectedFiles().isEmpty())
+        return;
+    path->setText(QDir::toNativeSeparators(files->selectedFiles().constFirst()));
 }

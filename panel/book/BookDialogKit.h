@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
+class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +43,15 @@ protected:
     // The OK-glyph button that Enter presses and the Cancel-glyph button that Esc presses.
     QPushButton *okButton(const QString &name, const QString &text, const QRect &geometry);
     QPushButton *cancelGlyphButton(const QString &name, const QString &text, const QRect &geometry);
+    // The cancel button and, at its right, the default button (75 x 25 each, 6 pixels apart), the
+    // default one's top left at okAt; each runs its handler when clicked.
+    void answerButtons(const QString &cancelName, const QString &cancelText, std::function<void()> onCancel,
+                       const QString &okName, const QString &okText, std::function<void()> onOk, QPoint okAt);
+    // The "File:" row of the import and export dialogs: a path edit, read-only and disabled, filled only
+    // by the file dialog that "..." (BitBtn1) at its right runs.
+    QLineEdit *fileRow(std::function<void()> onBrowse);
+    // Runs the file dialog; when the operator confirms, the edit takes the chosen path.
+    static void choosePath(QFileDialog *files, QLineEdit *path);
 
     // Ends the modal loop; the handlers of the two buttons call it after setting their result.
     void finish(bool accepted);
@@ -46,3 +60,17 @@ private:
     QPushButton *m_defaultButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };
+
+// Shows a dialog of the book modally and, unless it was destroyed meanwhile, lets read take what the
+// flow needs from its edits before it is released. Returns read's answer: whether the flow goes on.
+template<class Dialog, class Read>
+bool askBookDialog(QWidget *owner, Read read)
+{
+    QPointer<Dialog> dialog = new Dialog(owner);
+    dialog->exec();
+    if (!dialog)
+        return false;
+    const bool goOn = read(*dialog);
+    delete dialog;
+    return goOn;
+}

@@ -9,24 +9,17 @@
 #include "BookFlows.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 void TForm1::MenuItem7Click()
 {
     QString fileName;
     QString filePassword;
-    {
-        QPointer<TForm6> dialog = new TForm6(this);
-        dialog->exec();
-        if (!dialog)
-            return;
-        const bool load = dialog->ResultCode == 1;
-        fileName = dialog->Edit26()->text();
-        filePassword = dialog->Edit25()->text();
-        delete dialog;
-        if (!load)
-            return;
-    }
+    if (!askBookDialog<TForm6>(this, [&](TForm6 &dialog) {
+            fileName = dialog.Edit26()->text();
+            filePassword = dialog.Edit25()->text();
+            return dialog.ResultCode == 1;
+        }))
+        return;
 
     // The file is read into a book of its own and written to config.dat before it replaces the book
     // in memory: a file that does not open, a wrong password or a broken record leaves the operator's
@@ -34,8 +27,10 @@ void TForm1::MenuItem7Click()
     AddressBookState &state = bookState();
     TAddrBookList imported;
     if (ImportBook(imported, fileName, filePassword, state.sessionPassword, state.bookFileName,
-                   [this](const QString &text, int kind) { showBookMessage(text, kind); })) {
+                   bookMessageSink(*this))) {
         state.bookLoaded = true;
+        // config.dat now holds the whole book in memory again.
+        state.bookFileUnread = false;
         installBook(std::move(imported), true);
     }
 }
@@ -46,22 +41,16 @@ void TForm1::MenuItem10Click()
     QString password;
     QString filePassword;
     QString confirmation;
-    {
-        QPointer<TForm5> dialog = new TForm5(this);
-        dialog->exec();
-        if (!dialog)
-            return;
-        const bool save = dialog->ResultCode == 1;
-        fileName = dialog->Edit26()->text();
-        password = dialog->Edit25()->text();
-        filePassword = dialog->Edit23()->text();
-        confirmation = dialog->Edit24()->text();
-        delete dialog;
-        if (!save)
-            return;
-    }
+    if (!askBookDialog<TForm5>(this, [&](TForm5 &dialog) {
+            fileName = dialog.Edit26()->text();
+            password = dialog.Edit25()->text();
+            filePassword = dialog.Edit23()->text();
+            confirmation = dialog.Edit24()->text();
+            return dialog.ResultCode == 1;
+        }))
+        return;
     ExportBook(addressBook(), fileName, password, filePassword, confirmation, bookState().sessionPassword,
-               [this](const QString &text, int kind) { showBookMessage(text, kind); });
+               bookMessageSink(*this));
 }
 
 void TForm1::ChangePassword()
@@ -69,23 +58,16 @@ void TForm1::ChangePassword()
     QString oldPassword;
     QString newPassword;
     QString confirmation;
-    {
-        QPointer<TForm9> dialog = new TForm9(this);
-        dialog->exec();
-        if (!dialog)
-            return;
-        const bool cancelled = dialog->Cancelled;
-        oldPassword = dialog->Edit102()->text();
-        newPassword = dialog->Edit103()->text();
-        confirmation = dialog->Edit104()->text();
-        delete dialog;
-        if (cancelled)
-            return;
-    }
+    if (!askBookDialog<TForm9>(this, [&](TForm9 &dialog) {
+            oldPassword = dialog.Edit102()->text();
+            newPassword = dialog.Edit103()->text();
+            confirmation = dialog.Edit104()->text();
+            return !dialog.Cancelled;
+        }))
+        return;
     // The change works on the file alone: it proves the old password and re-enciphers the same bytes.
     AddressBookState &state = bookState();
     if (ChangeBookPassword(QString::fromLatin1(BookFile::ConfigFileName), oldPassword, newPassword,
-                           confirmation,
-                           [this](const QString &text, int kind) { showBookMessage(text, kind); }))
+                           confirmation, bookMessageSink(*this)))
         state.sessionPassword = newPassword;
 }

@@ -1,7 +1,6 @@
 #include "book/TForm4.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 
 TForm4::TForm4(QWidget *owner)
     : BookDialog(owner, QStringLiteral("Form4"), QStringLiteral("Authorization"), {246, 123},
@@ -12,11 +11,9 @@ TForm4::TForm4(QWidget *owner)
     caption(QStringLiteral("Password:"), {12, 44, 66, 21});
     m_edit102 = passwordEdit(QStringLiteral("Edit102"), {84, 44, 150, 21});
 
-    QPushButton *exit =
-            cancelGlyphButton(QStringLiteral("BitBtn96"), QStringLiteral("Exit"), {78, 88, 75, 25});
-    QPushButton *enter = okButton(QStringLiteral("BitBtn95"), QStringLiteral("Enter"), {159, 88, 75, 25});
-    connect(exit, &QPushButton::clicked, this, &TForm4::BitBtn96Click);
-    connect(enter, &QPushButton::clicked, this, &TForm4::BitBtn95Click);
+    answerButtons(
+            QStringLiteral("BitBtn96"), QStringLiteral("Exit"), [this] { BitBtn96Click(); },
+            QStringLiteral("BitBtn95"), QStringLiteral("Enter"), [this] { BitBtn95Click(); }, {159, 88});
 
     m_edit102->setFocus();
     FormCreate();

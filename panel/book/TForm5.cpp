@@ -1,9 +1,7 @@
 #include "book/TForm5.h"
 
-#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QPushButton>
 
 const QString TForm5::DefaultFileName = QStringLiteral("pdu_book.dat");
 
@@ -11,12 +9,7 @@ TForm5::TForm5(QWidget *owner)
     : BookDialog(owner, QStringLiteral("Form5"), QStringLiteral("Save Address Book As ..."), {479, 147},
                  Border::StaysOnTop)
 {
-    caption(QStringLiteral("File:"), {10, 8, 72, 21});
-    m_edit26 = edit(QStringLiteral("Edit26"), {86, 8, 350, 21});
-    m_edit26->setMaxLength(32767); // a path, not a field of the book
-    m_edit26->setReadOnly(true);
-    m_edit26->setEnabled(false);
-    QPushButton *browse = button(QStringLiteral("BitBtn1"), QStringLiteral("..."), {442, 8, 27, 21});
+    m_edit26 = fileRow([this] { BitBtn1Click(); });
 
     caption(QStringLiteral("Password:"), {10, 32, 72, 21});
     m_edit25 = passwordEdit(QStringLiteral("Edit25"), {86, 32, 160, 21});
@@ -25,12 +18,9 @@ TForm5::TForm5(QWidget *owner)
     caption(QStringLiteral("Confirm:"), {10, 80, 72, 21});
     m_edit24 = passwordEdit(QStringLiteral("Edit24"), {86, 80, 160, 21});
 
-    QPushButton *close =
-            cancelGlyphButton(QStringLiteral("BitBtn11"), QStringLiteral("Close"), {313, 112, 75, 25});
-    QPushButton *save = okButton(QStringLiteral("BitBtn10"), QStringLiteral("Save"), {394, 112, 75, 25});
-    connect(browse, &QPushButton::clicked, this, &TForm5::BitBtn1Click);
-    connect(close, &QPushButton::clicked, this, &TForm5::BitBtn11Click);
-    connect(save, &QPushButton::clicked, this, &TForm5::BitBtn10Click);
+    answerButtons(
+            QStringLiteral("BitBtn11"), QStringLiteral("Close"), [this] { BitBtn11Click(); },
+            QStringLiteral("BitBtn10"), QStringLiteral("Save"), [this] { BitBtn10Click(); }, {394, 112});
 
     m_edit25->setFocus();
     FormCreate();
@@ -53,9 +43,7 @@ void TForm5::BitBtn1Click()
         m_saveDialog1->setOption(QFileDialog::DontConfirmOverwrite);
         m_saveDialog1->selectFile(DefaultFileName);
     }
-    if (m_saveDialog1->exec() != QDialog::Accepted || m_saveDialog1->selectedFiles().isEmpty())
-        return;
-    m_edit26->setText(QDir::toNativeSeparators(m_saveDialog1->selectedFiles().constFirst()));
+    choosePath(m_saveDialog1, m_edit26);
 }
 
 void TForm5::BitBtn10Click()

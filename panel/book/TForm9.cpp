@@ -1,7 +1,6 @@
 #include "book/TForm9.h"
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QShowEvent>
 
 TForm9::TForm9(QWidget *owner)
@@ -16,11 +15,9 @@ TForm9::TForm9(QWidget *owner)
     caption(QStringLiteral("Confirm:"), {10, 86, 92, 21});
     m_edit104 = passwordEdit(QStringLiteral("Edit104"), {106, 86, 167, 21});
 
-    QPushButton *cancel =
-            cancelGlyphButton(QStringLiteral("BitBtn96"), QStringLiteral("Cancel"), {117, 136, 75, 25});
-    QPushButton *change = okButton(QStringLiteral("BitBtn95"), QStringLiteral("Change"), {198, 136, 75, 25});
-    connect(cancel, &QPushButton::clicked, this, &TForm9::BitBtn96Click);
-    connect(change, &QPushButton::clicked, this, &TForm9::BitBtn95Click);
+    answerButtons(
+            QStringLiteral("BitBtn96"), QStringLiteral("Cancel"), [this] { BitBtn96Click(); },
+            QStringLiteral("BitBtn95"), QStringLiteral("Change"), [this] { BitBtn95Click(); }, {198, 136});
 
     m_edit102->setFocus();
 }

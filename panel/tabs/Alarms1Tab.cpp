@@ -47,19 +47,15 @@ void buildSetting(QWidget *page)
     QGroupBox *setting =
             group(page, QStringLiteral("GroupBox19"), QStringLiteral("Setting:"), QRect(392, 4, 260, 296));
     slotSelector(setting, QStringLiteral("SpinEdit7"), {12, 28});
-    caption(setting, QStringLiteral("I(min):"), QRect(12, 66, 200, LabelHeight));
-    stepEditor(setting,
-               {QStringLiteral("BitBtn41"), QStringLiteral("BitBtn42"), QStringLiteral("BitBtn47"),
-                QStringLiteral("BitBtn48")},
-               QStringLiteral("Label230"), {12, 86}, 96, CurrentTag, BlankCurrent);
-    caption(setting, QStringLiteral("I(max):"), QRect(12, 126, 200, LabelHeight));
-    stepEditor(setting,
-               {QStringLiteral("BitBtn77"), QStringLiteral("BitBtn78"), QStringLiteral("BitBtn79"),
-                QStringLiteral("BitBtn80")},
-               QStringLiteral("Label231"), {12, 146}, 96, CurrentTag, BlankCurrent);
-    button(setting, QStringLiteral("BitBtn46"), QStringLiteral("Commit"), QRect(12, 258, 96, ButtonHeight));
-    // A button of the stored layout without a caption or an action; kept for the group's walk, never shown.
-    button(setting, QStringLiteral("BitBtn49"), QString(), QRect(116, 258, 96, ButtonHeight))->hide();
+    captionedStepEditor(setting, QStringLiteral("I(min):"), 0,
+                        {QStringLiteral("BitBtn41"), QStringLiteral("BitBtn42"), QStringLiteral("BitBtn47"),
+                         QStringLiteral("BitBtn48")},
+                        QStringLiteral("Label230"), CurrentTag, BlankCurrent);
+    captionedStepEditor(setting, QStringLiteral("I(max):"), 1,
+                        {QStringLiteral("BitBtn77"), QStringLiteral("BitBtn78"), QStringLiteral("BitBtn79"),
+                         QStringLiteral("BitBtn80")},
+                        QStringLiteral("Label231"), CurrentTag, BlankCurrent);
+    commitButtons(setting, QStringLiteral("BitBtn46"), QStringLiteral("BitBtn49"));
 }
 
 } // namespace

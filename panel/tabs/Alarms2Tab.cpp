@@ -15,13 +15,6 @@ using namespace TabKit;
 
 namespace {
 
-struct ParameterRow
-{
-    const char *caption;
-    int blankTag; // blanking text of both value labels
-    const char *blankText;
-};
-
 // Rows 1..4 of "Parameters:", in the order of the parameter selector. The humidity limits carry the
 // current's blanking Tag, as the stored layout has it.
 constexpr std::array<ParameterRow, 4> Rows {{
@@ -43,16 +36,11 @@ void buildParameters(QWidget *page)
     for (int r = 1; r <= int(Rows.size()); ++r) {
         const ParameterRow &row = Rows[r - 1];
         const QString n = QString::number(r);
-        const QString blank = QString::fromLatin1(row.blankText);
-        const int labelTop = rowControlTop(r, LabelHeight);
-        rowBand(list, QStringLiteral("Shape26") + n, r);
-        label(list, QString(), QString::fromLatin1(row.caption), QRect(Name, labelTop, 100, LabelHeight));
+        parameterRowCaption(list, QStringLiteral("Shape26"), r, row, Name, 100);
         led(list, QStringLiteral("uELED23") + n, {Low, rowControlTop(r, LedSize)});
-        label(list, QStringLiteral("Label51") + n, blank, QRect(Min, labelTop, 74, LabelHeight), row.blankTag)
-                ->setAlignment(Qt::AlignCenter);
+        parameterValue(list, QStringLiteral("Label51"), r, row, Min, 74)->setAlignment(Qt::AlignCenter);
         led(list, QStringLiteral("uELED25") + n, {High, rowControlTop(r, LedSize)});
-        label(list, QStringLiteral("Label50") + n, blank, QRect(Max, labelTop, 74, LabelHeight), row.blankTag)
-                ->setAlignment(Qt::AlignCenter);
+        parameterValue(list, QStringLiteral("Label50"), r, row, Max, 74)->setAlignment(Qt::AlignCenter);
     }
 }
 
@@ -64,19 +52,15 @@ void buildSetting(QWidget *page)
     comboBox(setting, QStringLiteral("ComboBox5"), QRect(80, 28, 130, 22),
              {QStringLiteral("PDU Current"), QStringLiteral("PDU Voltage"), QStringLiteral("Temperature"),
               QStringLiteral("Humidity")});
-    caption(setting, QStringLiteral("Low:"), QRect(12, 66, 200, LabelHeight));
-    stepEditor(setting,
-               {QStringLiteral("BitBtn50"), QStringLiteral("BitBtn51"), QStringLiteral("BitBtn53"),
-                QStringLiteral("BitBtn54")},
-               QStringLiteral("Label237"), {12, 86}, 96, 12, QStringLiteral("----[A]"));
-    caption(setting, QStringLiteral("High:"), QRect(12, 126, 200, LabelHeight));
-    stepEditor(setting,
-               {QStringLiteral("BitBtn81"), QStringLiteral("BitBtn82"), QStringLiteral("BitBtn83"),
-                QStringLiteral("BitBtn84")},
-               QStringLiteral("Label238"), {12, 146}, 96, 12, QStringLiteral("----[A]"));
-    button(setting, QStringLiteral("BitBtn52"), QStringLiteral("Commit"), QRect(12, 258, 96, ButtonHeight));
-    // A button of the stored layout without a caption or an action; kept for the group's walk, never shown.
-    button(setting, QStringLiteral("BitBtn55"), QString(), QRect(116, 258, 96, ButtonHeight))->hide();
+    captionedStepEditor(setting, QStringLiteral("Low:"), 0,
+                        {QStringLiteral("BitBtn50"), QStringLiteral("BitBtn51"), QStringLiteral("BitBtn53"),
+                         QStringLiteral("BitBtn54")},
+                        QStringLiteral("Label237"), 12, QStringLiteral("----[A]"));
+    captionedStepEditor(setting, QStringLiteral("High:"), 1,
+                        {QStringLiteral("BitBtn81"), QStringLiteral("BitBtn82"), QStringLiteral("BitBtn83"),
+                         QStringLiteral("BitBtn84")},
+                        QStringLiteral("Label238"), 12, QStringLiteral("----[A]"));
+    commitButtons(setting, QStringLiteral("BitBtn52"), QStringLiteral("BitBtn55"));
 }
 
 } // namespace

@@ -39,19 +39,11 @@ void buildFilter(QWidget *page)
     QGroupBox *box = group(page, QStringLiteral("GroupBox4"), QStringLiteral("Charts - Filter:"),
                            QRect(4, 4, 326, 236));
     caption(box, QStringLiteral("From:"), QRect(10, 27, 56, LabelHeight));
-    auto *fromDate = new TLSDateEdit(box);
-    fromDate->setObjectName(QStringLiteral("LSDateEdit4"));
-    fromDate->setGeometry(70, 24, 110, 22);
-    auto *fromTime = new TLSTimeEdit(box);
-    fromTime->setObjectName(QStringLiteral("LSTimeEdit4"));
-    fromTime->setGeometry(186, 24, 64, 22);
+    dateEdit(box, QStringLiteral("LSDateEdit4"), QRect(70, 24, 110, 22));
+    auto *fromTime = timeEdit(box, QStringLiteral("LSTimeEdit4"), QRect(186, 24, 64, 22));
     caption(box, QStringLiteral("to:"), QRect(10, 55, 56, LabelHeight));
-    auto *toDate = new TLSDateEdit(box);
-    toDate->setObjectName(QStringLiteral("LSDateEdit5"));
-    toDate->setGeometry(70, 52, 110, 22);
-    auto *toTime = new TLSTimeEdit(box);
-    toTime->setObjectName(QStringLiteral("LSTimeEdit5"));
-    toTime->setGeometry(186, 52, 64, 22);
+    dateEdit(box, QStringLiteral("LSDateEdit5"), QRect(70, 52, 110, 22));
+    auto *toTime = timeEdit(box, QStringLiteral("LSTimeEdit5"), QRect(186, 52, 64, 22));
     // The archive is requested in whole hours: the time editors show hours and minutes only.
     for (TLSTimeEdit *t : {fromTime, toTime})
         t->setDisplayFormat(QStringLiteral("HH:mm"));

@@ -37,13 +37,11 @@ void build(QWidget *page, const Names &n)
 
     QGroupBox *setting = group(page, n.setting, QStringLiteral("Setting:"), QRect(392, 4, 260, 296));
     slotSelector(setting, n.selector, {12, 28});
-    caption(setting, n.minHeader + QLatin1Char(':'), QRect(12, 66, 200, LabelHeight));
-    stepEditor(setting, n.minButtons, n.minEditor, {12, 86}, 96, 16, QStringLiteral("-------"));
-    caption(setting, n.maxHeader + QLatin1Char(':'), QRect(12, 126, 200, LabelHeight));
-    stepEditor(setting, n.maxButtons, n.maxEditor, {12, 146}, 96, 16, QStringLiteral("-------"));
-    button(setting, n.commit, QStringLiteral("Commit"), QRect(12, 258, 96, ButtonHeight));
-    // A button of the stored layout without a caption or an action; kept for the group's walk, never shown.
-    button(setting, n.spare, QString(), QRect(116, 258, 96, ButtonHeight))->hide();
+    captionedStepEditor(setting, n.minHeader + QLatin1Char(':'), 0, n.minButtons, n.minEditor, 16,
+                        QStringLiteral("-------"));
+    captionedStepEditor(setting, n.maxHeader + QLatin1Char(':'), 1, n.maxButtons, n.maxEditor, 16,
+                        QStringLiteral("-------"));
+    commitButtons(setting, n.commit, n.spare);
 
     legend(page, n.legend, QStringLiteral("Description:"), QRect(4, 304, 648, 88),
            {{QStringLiteral("Stand by"), Colours::clHighlight()}, {n.noFunction, Colours::clWhite}}, 200);

@@ -30,10 +30,7 @@ void buildManagement(QWidget *page)
                                QRect(328, 4, 324, 296));
     slotSelector(setting, QStringLiteral("SpinEdit2"), {12, 28});
     button(setting, QStringLiteral("BitBtn45"), QStringLiteral("Turn ON"), QRect(12, 68, 96, ButtonHeight));
-    button(setting, QStringLiteral("BitBtn43"), QStringLiteral("Commit"), QRect(12, 258, 96, ButtonHeight));
-    // A button of the stored layout without a caption or an action; kept so that the group's walk meets
-    // the same children, but never shown.
-    button(setting, QStringLiteral("BitBtn44"), QString(), QRect(116, 258, 96, ButtonHeight))->hide();
+    commitButtons(setting, QStringLiteral("BitBtn43"), QStringLiteral("BitBtn44"));
 
     legend(page, QStringLiteral("legendManagement"), QStringLiteral("Function description:"),
            QRect(4, 304, 648, 88), slotFunctionLegend(), 89);

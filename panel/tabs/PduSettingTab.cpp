@@ -16,13 +16,6 @@ using namespace TabKit;
 
 namespace {
 
-struct ParameterRow
-{
-    const char *caption;
-    int blankTag;
-    const char *blankText;
-};
-
 // Rows 1..5 of "Parameters:", in the order of the parameter selector.
 constexpr std::array<ParameterRow, 5> Rows {{
         {"PDU Units:", 16, "-------"},
@@ -37,13 +30,8 @@ void buildParameters(QWidget *page)
     QGroupBox *box =
             group(page, QStringLiteral("GroupBox22"), QStringLiteral("Parameters:"), QRect(4, 4, 300, 194));
     for (int r = 1; r <= int(Rows.size()); ++r) {
-        const ParameterRow &row = Rows[r - 1];
-        const QString n = QString::number(r);
-        rowBand(box, QStringLiteral("Shape27") + n, r);
-        label(box, QString(), QString::fromLatin1(row.caption),
-              QRect(14, rowControlTop(r, LabelHeight), 140, LabelHeight));
-        label(box, QStringLiteral("Label52") + n, QString::fromLatin1(row.blankText),
-              QRect(160, rowControlTop(r, LabelHeight), 120, LabelHeight), row.blankTag);
+        parameterRowCaption(box, QStringLiteral("Shape27"), r, Rows[r - 1], 14, 140);
+        parameterValue(box, QStringLiteral("Label52"), r, Rows[r - 1], 160, 120);
     }
 }
 
@@ -85,12 +73,8 @@ void buildDateTime(QWidget *page)
     radioButton(box, QStringLiteral("RadioButton1"), QStringLiteral("SNTP"), QRect(80, 22, 70, 20));
     radioButton(box, QStringLiteral("RadioButton2"), QStringLiteral("Manual"), QRect(160, 22, 80, 20));
     caption(box, QStringLiteral("New Date:"), QRect(10, 51, 66, LabelHeight));
-    auto *date = new TLSDateEdit(box);
-    date->setObjectName(QStringLiteral("LSDateEdit1"));
-    date->setGeometry(80, 48, 110, 22);
-    auto *time = new TLSTimeEdit(box);
-    time->setObjectName(QStringLiteral("LSTimeEdit1"));
-    time->setGeometry(196, 48, 84, 22);
+    dateEdit(box, QStringLiteral("LSDateEdit1"), QRect(80, 48, 110, 22));
+    timeEdit(box, QStringLiteral("LSTimeEdit1"), QRect(196, 48, 84, 22));
     button(box, QStringLiteral("BitBtn87"), QStringLiteral("System Time"), QRect(80, 74, 110, ButtonHeight));
     caption(box, QStringLiteral("TimeZone:"), QRect(10, 107, 66, LabelHeight));
     label(box, QStringLiteral("Label210"), QStringLiteral("UTC"), QRect(80, 107, 28, LabelHeight));

@@ -1,5 +1,6 @@
 #include "TabKit.h"
 
+#include "widgets/DateTimeEdits.h"
 #include "widgets/Led.h"
 #include "widgets/Shape.h"
 
@@ -146,6 +147,22 @@ QRadioButton *radioButton(QWidget *parent, const QString &name, const QString &t
     return r;
 }
 
+TLSDateEdit *dateEdit(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *d = new TLSDateEdit(parent);
+    d->setObjectName(name);
+    d->setGeometry(geometry);
+    return d;
+}
+
+TLSTimeEdit *timeEdit(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    auto *t = new TLSTimeEdit(parent);
+    t->setObjectName(name);
+    t->setGeometry(geometry);
+    return t;
+}
+
 TShape *rowBand(QGroupBox *group, const QString &name, int row)
 {
     auto *s = new TShape(group);
@@ -153,6 +170,21 @@ TShape *rowBand(QGroupBox *group, const QString &name, int row)
     s->setGeometry(RowLeft, rowTop(row), group->width() - 2 * RowLeft, RowHeight);
     s->setBrushColor(Colours::clWhite);
     return s;
+}
+
+void parameterRowCaption(QGroupBox *list, const QString &shapePrefix, int row, const ParameterRow &parameter,
+                         int captionLeft, int captionWidth)
+{
+    rowBand(list, shapePrefix + QString::number(row), row);
+    caption(list, QString::fromLatin1(parameter.caption),
+            QRect(captionLeft, rowControlTop(row, LabelHeight), captionWidth, LabelHeight));
+}
+
+QLabel *parameterValue(QGroupBox *list, const QString &prefix, int row, const ParameterRow &parameter,
+                       int left, int width)
+{
+    return label(list, prefix + QString::number(row), QString::fromLatin1(parameter.blankText),
+                 QRect(left, rowControlTop(row, LabelHeight), width, LabelHeight), parameter.blankTag);
 }
 
 QLabel *columnHeader(QGroupBox *group, const QString &text, int left, int width)
@@ -194,6 +226,21 @@ StepEditor stepEditor(QWidget *parent, const std::array<QString, 4> &buttonNames
                   QRect(labelLeft, y + (ButtonHeight - LabelHeight) / 2, labelWidth, LabelHeight), labelTag);
     e.value->setAlignment(Qt::AlignCenter);
     return e;
+}
+
+StepEditor captionedStepEditor(QWidget *parent, const QString &captionText, int index,
+                               const std::array<QString, 4> &buttonNames, const QString &labelName,
+                               int labelTag, const QString &labelText)
+{
+    const int top = 66 + 60 * index;
+    caption(parent, captionText, QRect(12, top, 200, LabelHeight));
+    return stepEditor(parent, buttonNames, labelName, {12, top + 20}, 96, labelTag, labelText);
+}
+
+void commitButtons(QWidget *setting, const QString &commitName, const QString &spareName)
+{
+    button(setting, commitName, QStringLiteral("Commit"), QRect(12, 258, 96, ButtonHeight));
+    button(setting, spareName, QString(), QRect(116, 258, 96, ButtonHeight))->hide();
 }
 
 QGroupBox *legend(QWidget *parent, const QString &name, const QString &captionText, const QRect &geometry,

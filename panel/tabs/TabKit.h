@@ -18,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QWidget;
+class TLSDateEdit;
+class TLSTimeEdit;
 class TShape;
 class TuELED;
 
@@ -91,6 +93,23 @@ QSpinBox *spinEdit(QWidget *parent, const QString &name, const QRect &geometry, 
 QSpinBox *slotSelector(QWidget *parent, const QString &name, QPoint topLeft);
 QComboBox *comboBox(QWidget *parent, const QString &name, const QRect &geometry, const QStringList &items);
 QRadioButton *radioButton(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
+TLSDateEdit *dateEdit(QWidget *parent, const QString &name, const QRect &geometry);
+TLSTimeEdit *timeEdit(QWidget *parent, const QString &name, const QRect &geometry);
+
+// A PDU-wide parameter row of a parameter list: its caption, and the blanking Tag and text of its value
+// labels.
+struct ParameterRow
+{
+    const char *caption;
+    int blankTag;
+    const char *blankText;
+};
+// The band of parameter row `row` and its caption at [captionLeft, captionLeft + captionWidth).
+void parameterRowCaption(QGroupBox *list, const QString &shapePrefix, int row, const ParameterRow &parameter,
+                         int captionLeft, int captionWidth);
+// A value label of a parameter row (name prefix + row), showing the row's blank text with its Tag.
+QLabel *parameterValue(QGroupBox *list, const QString &prefix, int row, const ParameterRow &parameter,
+                       int left, int width);
 
 // The band shape of a row: Left 6, Top rowTop(row), 30 high, across the group less 6 pixels each side.
 TShape *rowBand(QGroupBox *group, const QString &name, int row);
@@ -114,6 +133,14 @@ inline constexpr int StepButtonWidth = 26;
 inline constexpr int StepGap = 2;
 StepEditor stepEditor(QWidget *parent, const std::array<QString, 4> &buttonNames, const QString &labelName,
                       QPoint topLeft, int labelWidth, int labelTag, const QString &labelText);
+// The caption of an edited value and its step editor below it, in the setting group of a list tab: the
+// first value (index 0) at the top, the second 60 pixels lower; the editor label is 96 wide.
+StepEditor captionedStepEditor(QWidget *parent, const QString &captionText, int index,
+                               const std::array<QString, 4> &buttonNames, const QString &labelName,
+                               int labelTag, const QString &labelText);
+// "Commit" at the foot of a setting group, and beside it the captionless button of the stored layout that
+// has no action: kept so that the group's walk meets the same children, but never shown.
+void commitButtons(QWidget *setting, const QString &commitName, const QString &spareName);
 // Whole width of a step editor with a label of the given width.
 constexpr int stepEditorWidth(int labelWidth)
 {

@@ -6,6 +6,8 @@
 
 namespace {
 
+using BookTestNames::PrintTo;
+
 QList<std::int32_t> ids(const TAddrBookList &book)
 {
     QList<std::int32_t> result;
@@ -83,6 +85,7 @@ TEST(BookAddrBookList, LongListIsReleased)
 
 struct FieldCase
 {
+    const char *name;
     void (TAddrBookRec::*set)(const QString &);
     QString TAddrBookRec::*field;
     int width;
@@ -103,13 +106,14 @@ TEST_P(BookFieldWidths, CutOnStore)
     EXPECT_EQ(record.*GetParam().field, QString::fromUtf8("?\xc3\xa9").left(GetParam().width));
 }
 
-INSTANTIATE_TEST_SUITE_P(BookFields, BookFieldWidths,
-                         ::testing::Values(FieldCase {&TAddrBookRec::setName, &TAddrBookRec::Name, 15},
-                                           FieldCase {&TAddrBookRec::setKind, &TAddrBookRec::Kind, 1},
-                                           FieldCase {&TAddrBookRec::setAddress, &TAddrBookRec::Address, 35},
-                                           FieldCase {&TAddrBookRec::setLogin, &TAddrBookRec::Login, 15},
-                                           FieldCase {&TAddrBookRec::setPassword, &TAddrBookRec::Password,
-                                                      15}));
+INSTANTIATE_TEST_SUITE_P(
+        BookFields, BookFieldWidths,
+        ::testing::Values(FieldCase {"Name", &TAddrBookRec::setName, &TAddrBookRec::Name, 15},
+                          FieldCase {"Kind", &TAddrBookRec::setKind, &TAddrBookRec::Kind, 1},
+                          FieldCase {"Address", &TAddrBookRec::setAddress, &TAddrBookRec::Address, 35},
+                          FieldCase {"Login", &TAddrBookRec::setLogin, &TAddrBookRec::Login, 15},
+                          FieldCase {"Password", &TAddrBookRec::setPassword, &TAddrBookRec::Password, 15}),
+        BookTestNames::RowName);
 
 // Groups before devices, names without regard to letter case.
 TEST(BookCompareNodes, GroupsFirstThenNamesIgnoringCase)

@@ -17,6 +17,8 @@ using booktest::MessageLog;
 
 namespace {
 
+using BookTestNames::PrintTo;
+
 const QByteArray MarkerList = QByteArray("\x01\x06\x21", 3) + BookFile::BookFileMarker + QByteArray(1, 0);
 
 QByteArray readFile(const QString &name)
@@ -131,7 +133,8 @@ TEST_P(BookPortBytes, StoredInTheSmallestInteger)
 
 INSTANTIATE_TEST_SUITE_P(BookPorts, BookPortBytes,
                          ::testing::Values(std::pair {23, "02 17"}, std::pair {8080, "03 90 1F"},
-                                           std::pair {50000, "04 50 C3 00 00"}));
+                                           std::pair {50000, "04 50 C3 00 00"}),
+                         [](const auto &info) { return "port_" + std::to_string(info.param.first); });
 
 // ---- Files ----
 
@@ -222,7 +225,8 @@ TEST_P(BookWrongMarker, CountsAsAWrongPassword)
 INSTANTIATE_TEST_SUITE_P(BookMarkers, BookWrongMarker,
                          ::testing::Values("wrong_password", "keltasupervisoraddressbookversioN",
                                            "keltasupervisoraddressbookversiom",
-                                           "keltasupervisoraddressbookversio"));
+                                           "keltasupervisoraddressbookversio"),
+                         [](const auto &info) { return std::string(info.param); });
 
 TEST_F(BookFileTest, EmptyOrCutMarkerListCountsAsAWrongPassword)
 {
@@ -254,14 +258,20 @@ TEST_P(BookDamagedFile, RaisesTheReaderError)
 {
     writeFile("book.dat", BookEncipher(GetParam().apply(SerializeBook(sampleBook())), "pw"));
     QString password = "pw";
+    BookLoadResult result;
     try {
-        LoadTree(password, "book.dat", log.sink());
+        LoadTree(result, password, "book.dat", log.sink());
         ADD_FAILURE() << "no exception";
     } catch (const EReadError &error) {
         EXPECT_EQ(error.ClassName(), QStringLiteral("EReadError"));
         EXPECT_EQ(error.Message(), QString::fromLatin1(GetParam().message));
     }
     EXPECT_TRUE(log.shown.isEmpty());
+    // The caller's result keeps the records read before the damage, then the one being read.
+    EXPECT_TRUE(result.BookLoaded);
+    const QList<Fields> read = fields(result.book);
+    ASSERT_GE(read.size(), 2);
+    EXPECT_EQ(read.first(read.size() - 1), fields(sampleBook()).first(read.size() - 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -281,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       return QByteArray(p).replace(37 + 1, 1, "\x06");
                                   },
                                   "Invalid value for property"}),
-        [](const auto &info) { return std::string(info.param.name); });
+        BookTestNames::RowName);
 
 // The reader itself takes every complete record before the damage, then the one it was reading.
 TEST(BookStream, ReaderStopsAfterTheCompleteRecords)

@@ -11,6 +11,8 @@ using booktest::MessageLog;
 
 namespace {
 
+using BookTestNames::PrintTo;
+
 using Shown = QList<QPair<QString, int>>;
 
 QByteArray readFile(const QString &name)
@@ -65,6 +67,26 @@ TEST_F(BookFlows, ImportReplacesTheBookAndStoresItUnderTheSessionPassword)
 
 enum class ImportFailure { EmptyName, Missing, WrongPassword, Damaged };
 
+const char *nameOf(ImportFailure failure)
+{
+    switch (failure) {
+    case ImportFailure::EmptyName:
+        return "EmptyName";
+    case ImportFailure::Missing:
+        return "Missing";
+    case ImportFailure::WrongPassword:
+        return "WrongPassword";
+    case ImportFailure::Damaged:
+        return "Damaged";
+    }
+    return "?";
+}
+
+void PrintTo(ImportFailure failure, std::ostream *os)
+{
+    *os << nameOf(failure);
+}
+
 class BookFailedImport : public BookFlows, public ::testing::WithParamInterface<ImportFailure>
 {
 };
@@ -115,7 +137,8 @@ TEST_P(BookFailedImport, LeavesTheBookAndConfigDatAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(BookFailures, BookFailedImport,
                          ::testing::Values(ImportFailure::EmptyName, ImportFailure::Missing,
-                                           ImportFailure::WrongPassword, ImportFailure::Damaged));
+                                           ImportFailure::WrongPassword, ImportFailure::Damaged),
+                         [](const auto &info) { return std::string(nameOf(info.param)); });
 
 TEST_F(BookFlows, ImportThatCannotStoreKeepsTheBook)
 {
@@ -172,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ExportCase {"empty_file_password", "out.dat", "session-pw", "", "", "Set file password !"},
                 ExportCase {"empty_password", "out.dat", "", "a", "a", "Set password !"},
                 ExportCase {"wrong_password", "out.dat", "Session-pw", "a", "a", "Password not correct !"}),
-        [](const auto &info) { return std::string(info.param.name); });
+        BookTestNames::RowName);
 
 TEST_F(BookFlows, ExportWritesTheBookInMemoryUnderTheFilePassword)
 {
@@ -223,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(ChangeCase {"mismatch", "session-pw", "a", "b", "Password mismatch."},
                           ChangeCase {"empty", "session-pw", "", "", "Password can not be empty."},
                           ChangeCase {"wrong_old", "Session-pw", "a", "a", "Password not correct !"}),
-        [](const auto &info) { return std::string(info.param.name); });
+        BookTestNames::RowName);
 
 TEST_F(BookFlows, PasswordChangeWithoutConfigDat)
 {

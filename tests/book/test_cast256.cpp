@@ -6,6 +6,8 @@ using booktest::hex;
 
 namespace {
 
+using BookTestNames::PrintTo;
+
 struct BlockVector
 {
     const char *name;
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                           BlockVector {"key256",
                                        "2342bb9efa38542cbed0ac83940ac2988d7c47ce264908461cc1b5137ae6b604",
                                        "4f6a2038286897b9c9870136553317fa"}),
-        [](const auto &info) { return std::string(info.param.name); });
+        BookTestNames::RowName);
 
 // Every key length from 32 to 256 bits: shorter keys are zero-padded to 256 bits, so Crypto++ (which
 // takes 128 bits and up) gets the same key padded to at least 16 bytes.
@@ -150,6 +152,7 @@ TEST_P(BookInvalidKeySize, IsRefused)
     EXPECT_FALSE(cipher.Initialized());
 }
 
-INSTANTIATE_TEST_SUITE_P(BookSizes, BookInvalidKeySize, ::testing::Values(0u, 6u, 130u, 257u, 260u, 512u));
+INSTANTIATE_TEST_SUITE_P(BookSizes, BookInvalidKeySize, ::testing::Values(0u, 6u, 130u, 257u, 260u, 512u),
+                         [](const auto &info) { return "bits_" + std::to_string(info.param); });
 
 } // namespace

@@ -6,6 +6,8 @@ using booktest::hex;
 
 namespace {
 
+using BookTestNames::PrintTo;
+
 struct DigestVector
 {
     const char *name;
@@ -33,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                               "84983e441c3bd26ebaae4aa1f95129e5e54670f1"},
                 DigestVector {"million_a", QByteArray(1000000, 'a'),
                               "34aa973cd4c4daa4f61eeb2bdbad27316534016f"}),
-        [](const auto &info) { return std::string(info.param.name); });
+        BookTestNames::RowName);
 
 // Lengths around every padding boundary and messages fed in random chunks give Crypto++'s digest.
 TEST(BookSha1, MatchesCryptoppOnRandomMessages)

@@ -10,11 +10,18 @@ using booktest::hex;
 
 namespace {
 
+using BookTestNames::PrintTo;
+
 struct IntegerCase
 {
     std::int32_t value;
     const char *bytes;
 };
+
+void PrintTo(const IntegerCase &row, std::ostream *os)
+{
+    *os << row.value << " as " << row.bytes;
+}
 
 class BookIntegerKinds : public ::testing::TestWithParam<IntegerCase>
 {
@@ -40,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                           IntegerCase {32768, "0400800000"}, IntegerCase {50000, "0450c30000"},
                           IntegerCase {-32769, "04ff7fffff"},
                           IntegerCase {std::numeric_limits<std::int32_t>::max(), "04ffffff7f"},
-                          IntegerCase {std::numeric_limits<std::int32_t>::min(), "0400000080"}));
+                          IntegerCase {std::numeric_limits<std::int32_t>::min(), "0400000080"}),
+        [](const auto &info) {
+            const std::int64_t value = info.param.value;
+            return (value < 0 ? "minus_" : "") + std::to_string(value < 0 ? -value : value);
+        });
 
 TEST(BookValueWriter, TextsBelow256BytesAreShortTexts)
 {
@@ -98,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(BookKinds, BookTextKinds,
                                            TextCase {"wide_outside_latin1", "15010000004201", "?"},
                                            TextCase {"utf8", "140300000041c3a9", QByteArray("A\xe9")},
                                            TextCase {"utf8_outside_latin1", "1402000000c582", "?"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         BookTestNames::RowName);
 
 enum class Read { ListBegin, ListEnd, Integer, Text };
 
@@ -166,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(BookCases, BookBadValues,
                                            BadCase {"wide_huge", "12ffffffff6100", Read::Text, RunsOut},
                                            BadCase {"wide_odd", "150100000041", Read::Text, RunsOut},
                                            BadCase {"utf8_huge", "14ffffff7f", Read::Text, RunsOut}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         BookTestNames::RowName);
 
 } // namespace

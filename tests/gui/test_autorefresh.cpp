@@ -53,6 +53,11 @@ struct Period
     int intervalMs;
 };
 
+void PrintTo(const Period &p, std::ostream *os)
+{
+    *os << "position " << p.position << ' ' << p.name << ' ' << p.intervalMs << " ms";
+}
+
 class AutorefreshPosition : public Autorefresh, public ::testing::WithParamInterface<Period>
 {
 };
@@ -82,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AutorefreshPosition,
 TEST_F(Autorefresh, OffAtStartAndNoWrapAroundAtEitherEnd)
 {
     EXPECT_EQ(period->text(), QStringLiteral("off"));
+    EXPECT_TRUE(period->isReadOnly());
+    EXPECT_EQ(updown->Position(), 1);
     EXPECT_EQ(lamp->Color(), Colours::clWhite);
     EXPECT_FALSE(timer1->isActive());
     window->AccessCredentialsShow(true);

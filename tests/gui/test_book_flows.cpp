@@ -8,12 +8,16 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QStyle>
 
 using namespace BookKit;
 using WindowTestKit::MessageBoxWatcher;
 
 namespace {
+
+using BookKit::PrintTo;
 
 const QString Config = QStringLiteral("config.dat");
 const QString SessionPassword = QStringLiteral("s3ss10n");
@@ -71,9 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, UnlockExit,
                                                      [](TForm4 *d) {
                                                          d->close();
                                                      }}),
-                         [](const ::testing::TestParamInfo<ExitCase> &info) {
-                             return std::string(info.param.name);
-                         });
+                         RowName);
 
 TEST_F(Unlock, RightPasswordOpensTheBook)
 {
@@ -147,6 +149,66 @@ TEST_F(Unlock, DamagedConfigIsReportedAndKeepsWhatCouldBeRead)
     ASSERT_EQ(tree()->topLevelItemCount(), 1);
     root()->setExpanded(true);
     EXPECT_EQ(childTexts(root()), (QStringList {"Site", "spare"}));
+}
+
+// A fault mended: a config.dat that was not read whole at start-up holds records the book in memory
+// lacks, so "Save Address" keeps the edit in memory and never writes the shorter book over the file.
+// An import replaces the whole book and config.dat, and saving works again after it.
+TEST_F(Unlock, DamagedConfigIsNotWrittenOverUntilAnImportReplacesIt)
+{
+    writeBook(Config, SessionPassword, standardBook());
+    const QByteArray plain = BookDecipher(fileBytes(Config), SessionPassword);
+    WriteBookFile(Config, SessionPassword, plain.left(plain.size() - 3));
+    const QByteArray damaged = fileBytes(Config);
+    unlock(SessionPassword);
+    ASSERT_TRUE(form->isVisible());
+    messages.seenClear();
+
+    root()->setExpanded(true);
+    doubleClickNode(child(root(), "spare")); // GetAddress
+    typeInto("Edit22", QStringLiteral("root"));
+    typeInto("Edit34", QStringLiteral("23"));
+    clickButton("BB2");
+    ASSERT_EQ(messages.seen().size(), 1);
+    EXPECT_EQ(messages.seen().at(0).text,
+              QStringLiteral("File 'config.dat' was not read completely. Address book not saved !"));
+    EXPECT_EQ(messages.seen().at(0).kind, 1);
+    EXPECT_EQ(fileBytes(Config), damaged);
+    EXPECT_EQ(form->CurrentNode()->Login, QStringLiteral("root")); // the edit stays in memory
+    EXPECT_EQ(text("Edit23"), TForm1::PasswordPlaceholder);
+
+    writeBook(path("good.dat"), QStringLiteral("filepw"), standardBook());
+    whenShown<TForm6>([this](TForm6 *dialog) {
+        dialog->Edit26()->setText(path("good.dat"));
+        QTest::keyClicks(dialog->Edit25(), QStringLiteral("filepw"));
+        click(dialog->defaultButton());
+    });
+    chooseMenuItem("MenuItem7");
+    EXPECT_EQ(messages.texts().last(), QStringLiteral("Import process completed successfully."));
+    ASSERT_EQ(names(readBook(Config, SessionPassword).book), names(makeBook(standardBook())));
+
+    messages.seenClear();
+    clickNode(child(root(), "spare"));
+    typeInto("Edit34", QStringLiteral("2323"));
+    clickButton("BB2");
+    EXPECT_TRUE(messages.seen().isEmpty());
+    EXPECT_EQ(readBook(Config, SessionPassword).book.tail().Port, 2323);
+}
+
+TEST_F(Unlock, ConfigThatCannotBeOpenedIsNotWrittenOver)
+{
+    ASSERT_TRUE(QDir().mkdir(Config));
+    unlock(SessionPassword);
+    ASSERT_TRUE(form->isVisible());
+    messages.seenClear();
+    clickNode(root());
+    clickButton("BitBtn5"); // "New device"
+    clickNode(child(root(), "New device"));
+    clickButton("BB2");
+    EXPECT_EQ(messages.texts(),
+              QStringList {
+                      QStringLiteral("File 'config.dat' was not read completely. Address book not saved !")});
+    EXPECT_TRUE(QFileInfo(Config).isDir());
 }
 
 TEST_F(Unlock, ConfigThatCannotBeOpenedIsReportedAndTheWindowStaysOpen)
@@ -318,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                           ExportCheck {"EmptyFilePassword", true, "", "", "", "Set file password !"},
                           ExportCheck {"EmptyPassword", true, "", "a", "a", "Set password !"},
                           ExportCheck {"WrongPassword", true, "S3SS10N", "a", "a", "Password not correct !"}),
-        [](const ::testing::TestParamInfo<ExportCheck> &info) { return std::string(info.param.name); });
+        RowName);
 
 class Export : public BookWindowTest
 {
@@ -491,7 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(ChangeFailure {"Mismatch", "s3ss10n", "abc", "abd", "Password mismatch."},
                           ChangeFailure {"EmptyNew", "s3ss10n", "", "", "Password can not be empty."},
                           ChangeFailure {"WrongOld", "S3SS10N", "abc", "abc", "Password not correct !"}),
-        [](const ::testing::TestParamInfo<ChangeFailure> &info) { return std::string(info.param.name); });
+        RowName);
 
 TEST_F(PasswordChange, CancelAndMissingConfigChangeNothing)
 {
@@ -567,6 +629,32 @@ TEST_P(BookDialogs, CaptionSizeButtonsAndPasswordEdits)
     }
 }
 
+// Enter presses the default button, Esc and the title-bar close the cancel button; either ends the
+// dialog. Typed passwords show as "#".
+TEST_P(BookDialogs, EnterPressesTheDefaultButtonEscAndCloseTheCancelButton)
+{
+    enum class Way { Enter, Esc, Close };
+    for (const Way way : {Way::Enter, Way::Esc, Way::Close}) {
+        QWidget owner;
+        std::unique_ptr<BookDialog> dialog(GetParam().make(&owner));
+        dialog->show();
+        QSignalSpy defaultClicks(dialog->defaultButton(), &QPushButton::clicked);
+        QSignalSpy cancelClicks(dialog->cancelButton(), &QPushButton::clicked);
+        auto *edit = dialog->findChild<QLineEdit *>(QString::fromLatin1(GetParam().passwordEdits.first()));
+        QTest::keyClicks(edit, QStringLiteral("abc"));
+        EXPECT_EQ(edit->displayText(), QStringLiteral("###"));
+        if (way == Way::Enter)
+            QTest::keyClick(edit, Qt::Key_Return);
+        else if (way == Way::Esc)
+            QTest::keyClick(edit, Qt::Key_Escape);
+        else
+            dialog->close();
+        EXPECT_EQ(defaultClicks.count(), way == Way::Enter ? 1 : 0) << int(way);
+        EXPECT_EQ(cancelClicks.count(), way == Way::Enter ? 0 : 1) << int(way);
+        EXPECT_FALSE(dialog->isVisible()) << int(way);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
         All, BookDialogs,
         ::testing::Values(DialogCase {"TForm4",
@@ -609,7 +697,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Cancel",
                                       false,
                                       {"Edit102", "Edit103", "Edit104"}}),
-        [](const ::testing::TestParamInfo<DialogCase> &info) { return std::string(info.param.name); });
+        RowName);
 
 TEST(BookDialogLogin, LoginEditsShowTheFixedUserNameReadOnly)
 {

@@ -28,8 +28,25 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace BookKit {
+
+// A row of a parameterised table prints as its name, in the test listing and in failures.
+template<class Row>
+requires requires(const Row &row)
+{
+    std::string(row.name);
+}
+void PrintTo(const Row &row, std::ostream *os)
+{
+    *os << row.name;
+}
+// The test name of a row: its name.
+inline constexpr auto RowName = [](const auto &info) {
+    return std::string(info.param.name);
+};
 
 struct Rec
 {

@@ -39,18 +39,10 @@ namespace {
 const QColor White(0xFF, 0xFF, 0xFF);
 const QColor MoneyGreen(0xC0, 0xDC, 0xC0);
 
-// One window for the whole file: building it is the slow part, and every test starts from ClearForm.
-class DisplayTest : public ::testing::Test
+// One window for the whole file; every test starts from ClearForm.
+class DisplayTest : public SharedWindowTest
 {
 protected:
-    static void SetUpTestSuite() { window = new TForm1(fastTiming()); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
-    void SetUp() override { window->ClearForm(); }
-
     template<typename T>
     static T *control(const QString &name)
     {
@@ -76,11 +68,7 @@ protected:
         state.PDUConf.TimeZone = QStringLiteral("+1");
         state.PDUConf.Cleanup = 365;
     }
-
-    static TForm1 *window;
 };
-
-TForm1 *DisplayTest::window = nullptr;
 
 // Blank texts of the labels and edits, as the operator sees them after ClearForm.
 struct BlankCase
@@ -88,6 +76,12 @@ struct BlankCase
     const char *name;
     const char *text;
 };
+
+// The case's name in test listings.
+inline void PrintTo(const BlankCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class BlankTexts : public DisplayTest, public ::testing::WithParamInterface<BlankCase>
 {
@@ -149,11 +143,13 @@ void expectBlank(QGroupBox *box)
                                            : QString();
             EXPECT_EQ(edit->text(), blank) << g << "/" << n;
         } else if (auto *label = qobject_cast<QLabel *>(child)) {
-            if (const auto text = Blanking::blankingText(tag))
+            if (const auto text = Blanking::blankingText(tag)) {
                 EXPECT_EQ(label->text(), *text) << g << "/" << n;
+            }
         } else if (auto *button = qobject_cast<QPushButton *>(child)) {
-            if (tag != 20)
+            if (tag != 20) {
                 EXPECT_FALSE(button->isEnabled()) << g << "/" << n;
+            }
         } else if (auto *combo = qobject_cast<QComboBox *>(child)) {
             EXPECT_FALSE(combo->isEnabled()) << g << "/" << n;
             EXPECT_EQ(combo->currentIndex(), 0) << g << "/" << n;
@@ -172,13 +168,58 @@ void expectBlank(QGroupBox *box)
     }
 }
 
-// The controls of each display group that the walk changes: each must be a direct child of its group
-// (a control in a nested box would be missed by the walk), and the group blanks on its own.
+// The controls of each display group that the walk changes, with their Tags: "Label301..Label308:10" is
+// a slot family of Tag 10; a control without ":tag" has Tag 0, a step button Tag 5..8. Each must be a
+// direct child of its group (a control in a nested box would be missed by the walk), the group holds no
+// other control the walk changes, and the group blanks on its own.
 struct GroupCase
 {
     const char *group;
-    std::vector<const char *> children;
+    const char *children;
 };
+
+// The case's name in test listings.
+inline void PrintTo(const GroupCase &c, std::ostream *os)
+{
+    *os << c.group;
+}
+
+struct Child
+{
+    QString name;
+    int tag; // -1: 0, or 5..8 for a step button
+};
+
+std::vector<Child> children(const char *table)
+{
+    static const QRegularExpression numbered(QStringLiteral("^([A-Za-z]+?)(\\d+)$"));
+    std::vector<Child> out;
+    for (const QString &item : QString::fromLatin1(table).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const int tag = item.contains(QLatin1Char(':')) ? item.section(QLatin1Char(':'), 1).toInt() : -1;
+        const QString names = item.section(QLatin1Char(':'), 0, 0);
+        if (!names.contains(QStringLiteral(".."))) {
+            out.push_back({names, tag});
+            continue;
+        }
+        const auto first = numbered.match(names.section(QStringLiteral(".."), 0, 0));
+        const auto last = numbered.match(names.section(QStringLiteral(".."), 1));
+        for (int n = first.captured(2).toInt(); n <= last.captured(2).toInt(); ++n)
+            out.push_back({first.captured(1) + QString::number(n), tag});
+    }
+    return out;
+}
+
+// Controls whose look the walk changes (labels only with a blanking Tag).
+bool walked(const QObject *child)
+{
+    if (qobject_cast<const QLabel *>(child))
+        return Blanking::blankingText(TabKit::tag(child)).has_value();
+    return qobject_cast<const TuELED *>(child) || qobject_cast<const QLineEdit *>(child)
+            || qobject_cast<const QPushButton *>(child) || qobject_cast<const QComboBox *>(child)
+            || qobject_cast<const QRadioButton *>(child) || qobject_cast<const QSpinBox *>(child)
+            || qobject_cast<const TLSDateEdit *>(child) || qobject_cast<const TLSTimeEdit *>(child)
+            || qobject_cast<const TplShapeProgress *>(child) || qobject_cast<const TUpDown *>(child);
+}
 
 class GroupBlanking : public DisplayTest, public ::testing::WithParamInterface<GroupCase>
 {
@@ -187,8 +228,24 @@ class GroupBlanking : public DisplayTest, public ::testing::WithParamInterface<G
 TEST_P(GroupBlanking, ChildrenAreDirectAndBlankAlone)
 {
     QGroupBox *box = group(GetParam().group);
-    for (const char *name : GetParam().children)
-        EXPECT_EQ(control<QObject>(QString::fromLatin1(name))->parent(), box) << name;
+    QStringList listed;
+    for (const Child &c : children(GetParam().children)) {
+        QObject *o = control<QObject>(c.name);
+        listed.append(c.name);
+        EXPECT_EQ(o->parent(), box) << c.name.toStdString();
+        const int tag = TabKit::tag(o);
+        if (c.tag >= 0) {
+            EXPECT_EQ(tag, c.tag) << c.name.toStdString();
+        } else if (qobject_cast<QPushButton *>(o)) {
+            EXPECT_TRUE(tag == 0 || (tag >= 5 && tag <= 8)) << c.name.toStdString() << " " << tag;
+        } else {
+            EXPECT_EQ(tag, 0) << c.name.toStdString();
+        }
+    }
+    for (QObject *child : box->children())
+        if (walked(child)) {
+            EXPECT_TRUE(listed.contains(child->objectName())) << child->objectName().toStdString();
+        }
 
     fillRecords();
     window->FillData();
@@ -204,59 +261,60 @@ INSTANTIATE_TEST_SUITE_P(
         Groups, GroupBlanking,
         ::testing::Values(
                 GroupCase {"GroupBox3",
-                           {"uELED18", "uELED19", "uELED20", "uELED21", "uELED22", "uELED24", "Edit20",
-                            "Edit35", "Edit36", "Label31", "Label33", "Label35", "Label49", "Label51"}},
+                           "uELED18..uELED22 uELED24 Edit20 Edit35 Edit36 Label31:13 Label33:12 Label35:11 "
+                           "Label49:14 Label51:15"},
                 GroupCase {"GroupBox2",
-                           {"uELED1", "uELED8", "uELED191", "uELED408", "Edit101", "Label11", "Label22",
-                            "Label28", "Label36", "Label43"}},
+                           "uELED1..uELED8 uELED191..uELED198 uELED401..uELED408 Edit101..Edit108 Label11:12 "
+                           "Label22..Label28:12 Label36..Label43:11"},
                 GroupCase {"GroupBox6",
-                           {"BitBtn20", "BitBtn23", "BitBtn63", "BitBtn66", "BitBtn67", "BitBtn68",
-                            "Label107", "SpinEdit4"}},
+                           "BitBtn20 BitBtn23 BitBtn63 BitBtn66..BitBtn68 Label107:16 SpinEdit4"},
                 GroupCase {"GroupBox8",
-                           {"uELED171", "uELED188", "Edit481", "Edit488", "Label301", "Label308"}},
-                GroupCase {"GroupBox10", {"uELED291", "uELED508", "Edit331", "Label338"}},
-                GroupCase {"GroupBox11",
-                           {"BitBtn25", "BitBtn26", "BitBtn27", "BitBtn28", "BitBtn64", "BitBtn65", "Label99",
-                            "SpinEdit5"}},
-                GroupCase {"GroupBox16", {"uELED201", "uELED458", "Edit491", "Edit498"}},
-                GroupCase {"GroupBox17", {"BitBtn43", "BitBtn44", "BitBtn45", "SpinEdit2"}},
-                GroupCase {"GroupBox18", {"uELED111", "uELED128", "Edit361", "Label401", "Label418"}},
+                           "uELED171..uELED178 uELED181..uELED188 Edit481..Edit488 Label301..Label308:10"},
+                GroupCase {"GroupBox10",
+                           "uELED291..uELED298 uELED501..uELED508 Edit331..Edit338 Label331..Label338:16"},
+                GroupCase {"GroupBox11", "BitBtn25..BitBtn28 BitBtn64 BitBtn65 Label99:16 SpinEdit5"},
+                GroupCase {"GroupBox16", "uELED201..uELED208 uELED451..uELED458 Edit491..Edit498"},
+                GroupCase {"GroupBox17", "BitBtn43..BitBtn45 SpinEdit2"},
+                GroupCase {"GroupBox18",
+                           "uELED111..uELED118 uELED121..uELED128 Edit361..Edit368 Label401..Label408:12 "
+                           "Label411..Label418:12"},
                 GroupCase {"GroupBox19",
-                           {"BitBtn41", "BitBtn42", "BitBtn46", "BitBtn49", "BitBtn77", "BitBtn80",
-                            "Label230", "Label231", "SpinEdit7"}},
-                GroupCase {"GroupBox20", {"uELED231", "uELED254", "Label501", "Label514"}},
+                           "BitBtn41 BitBtn42 BitBtn46..BitBtn49 BitBtn77..BitBtn80 Label230:12 Label231:12 "
+                           "SpinEdit7"},
+                GroupCase {"GroupBox20",
+                           "uELED231..uELED234 uELED251..uELED254 Label501:12 Label511:12 Label502:13 "
+                           "Label512:13 Label503:14 Label513:14 Label504:12 Label514:12"},
                 GroupCase {"GroupBox21",
-                           {"BitBtn50", "BitBtn55", "BitBtn81", "BitBtn84", "Label237", "Label238",
-                            "ComboBox5"}},
-                GroupCase {"GroupBox12", {"uELED91", "uELED418", "Edit341", "Label341", "Label358"}},
+                           "BitBtn50..BitBtn55 BitBtn81..BitBtn84 Label237:12 Label238:12 ComboBox5"},
+                GroupCase {"GroupBox12",
+                           "uELED91..uELED98 uELED411..uELED418 Edit341..Edit348 Label341..Label348:16 "
+                           "Label351..Label358:16"},
                 GroupCase {"GroupBox13",
-                           {"BitBtn29", "BitBtn34", "BitBtn69", "BitBtn72", "Label150", "Label152",
-                            "SpinEdit1"}},
-                GroupCase {"GroupBox14", {"uELED81", "uELED378", "Edit351", "Label371", "Label388"}},
+                           "BitBtn29..BitBtn34 BitBtn69..BitBtn72 Label150:16 Label152:16 SpinEdit1"},
+                GroupCase {"GroupBox14",
+                           "uELED81..uELED88 uELED371..uELED378 Edit351..Edit358 Label371..Label378:16 "
+                           "Label381..Label388:16"},
                 GroupCase {"GroupBox15",
-                           {"BitBtn35", "BitBtn40", "BitBtn73", "BitBtn76", "Label183", "Label184",
-                            "SpinEdit6"}},
-                GroupCase {"GroupBox24", {"uELED211", "uELED218", "Edit321", "Edit328"}},
-                GroupCase {"GroupBox26", {"BitBtn60", "BitBtn62", "SpinEdit8"}},
-                GroupCase {"GroupBox22", {"Label521", "Label522", "Label523", "Label524", "Label525"}},
+                           "BitBtn35..BitBtn40 BitBtn73..BitBtn76 Label183:16 Label184:16 SpinEdit6"},
+                GroupCase {"GroupBox24", "uELED211..uELED218 Edit321..Edit328"},
+                GroupCase {"GroupBox26", "BitBtn60 BitBtn62 SpinEdit8"},
+                GroupCase {"GroupBox22", "Label521:16 Label522:10 Label523:14 Label524:15 Label525:18"},
                 GroupCase {"GroupBox23",
-                           {"BitBtn58", "BitBtn59", "BitBtn61", "BitBtn88", "BitBtn90", "Label241",
-                            "ComboBox6"}},
-                GroupCase {"GroupBox25", {"Edit87", "BitBtn85"}},
-                GroupCase {"GroupBox40",
-                           {"RadioButton3", "RadioButton4", "BitBtn91", "BitBtn97", "Edit31", "Edit32",
-                            "Edit33", "Edit39"}},
+                           "BitBtn58 BitBtn59 BitBtn61 BitBtn88..BitBtn90 Label241:12 ComboBox6"},
+                GroupCase {"GroupBox25", "Edit87:1 BitBtn85"},
+                GroupCase {
+                        "GroupBox40",
+                        "RadioButton3 RadioButton4 BitBtn91 BitBtn97:20 Edit31:4 Edit32:4 Edit33:4 Edit39:2"},
                 GroupCase {"GroupBox43",
-                           {"RadioButton5", "RadioButton6", "BitBtn100", "BitBtn98", "UpDown7", "Edit46",
-                            "Edit47", "Edit141", "Edit146", "GroupBox36"}},
-                GroupCase {"GroupBox38", {"Label240", "Label264"}},
-                GroupCase {"GroupBox41", {"BitBtn92", "BitBtn93", "Edit29", "Edit30", "Edit37", "Edit38"}},
-                GroupCase {"GroupBox36", {"RadioButton7", "RadioButton8"}},
+                           "RadioButton5 RadioButton6 BitBtn100 BitBtn98:20 UpDown7 Edit46:1 Edit47:4 "
+                           "Edit141..Edit146:3"},
+                GroupCase {"GroupBox38", "Label240:17 Label264:17"},
+                GroupCase {"GroupBox41", "BitBtn92 BitBtn93 Edit29:1 Edit30:1 Edit37:1 Edit38:1"},
+                GroupCase {"GroupBox36", "RadioButton7 RadioButton8"},
                 GroupCase {"GroupBox44",
-                           {"RadioButton1", "RadioButton2", "BitBtn86", "BitBtn87", "LSDateEdit1",
-                            "LSTimeEdit1", "UpDown8", "Label208"}},
-                GroupCase {"GroupBox45",
-                           {"BitBtn57", "BitBtn94", "BitBtn95", "Edit71", "Edit72", "SpinEdit3"}}),
+                           "RadioButton1 RadioButton2 BitBtn86 BitBtn87 LSDateEdit1 LSTimeEdit1 UpDown8 "
+                           "Label208:9"},
+                GroupCase {"GroupBox45", "BitBtn57 BitBtn94 BitBtn95 Edit71:1 Edit72:1 SpinEdit3"}),
         [](const auto &info) { return std::string(info.param.group); });
 
 TEST_F(DisplayTest, TheWalkCoversTheTwentyEightGroupsInOrder)

@@ -49,17 +49,9 @@ QColor highlight()
     return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
 }
 
-class Fill : public ::testing::Test
+class Fill : public SharedWindowTest
 {
 protected:
-    static void SetUpTestSuite() { window = new TForm1(fastTiming()); }
-    static void TearDownTestSuite()
-    {
-        delete window;
-        window = nullptr;
-    }
-    void SetUp() override { window->ClearForm(); }
-
     static DeviceState &state() { return window->link().state(); }
     static QString text(const char *name)
     {
@@ -71,11 +63,7 @@ protected:
     {
         return led(QString::fromLatin1(prefix) + QString::number(n));
     }
-
-    static TForm1 *window;
 };
-
-TForm1 *Fill::window = nullptr;
 
 TEST_F(Fill, AllZeroRecords)
 {
@@ -163,6 +151,12 @@ struct FunctionCase
     QColor expected;
 };
 
+// The case's name in test listings.
+inline void PrintTo(const FunctionCase &c, std::ostream *os)
+{
+    *os << c.title;
+}
+
 class FunctionColour : public Fill, public ::testing::WithParamInterface<FunctionCase>
 {
 };
@@ -208,6 +202,12 @@ struct PduLimitCase
     int low, high; // alarm bytes
     QColor lowLed, highLed;
 };
+
+// The case's name in test listings.
+inline void PrintTo(const PduLimitCase &c, std::ostream *os)
+{
+    *os << c.title;
+}
 
 class PduLimits : public Fill, public ::testing::WithParamInterface<PduLimitCase>
 {

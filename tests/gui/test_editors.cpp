@@ -20,7 +20,9 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -66,10 +68,8 @@ protected:
     // The step button with the given Tag beside an editor label.
     QPushButton *stepButton(const QString &editor, int tag)
     {
-        QLabel *label = control<QLabel>(editor);
-        const int middle = label->geometry().center().y();
-        for (QPushButton *b : label->parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly))
-            if (TabKit::tag(b) == tag && b->y() <= middle && b->geometry().bottom() >= middle)
+        for (QPushButton *b : stepButtonsBeside(control<QLabel>(editor)))
+            if (TabKit::tag(b) == tag)
                 return b;
         ADD_FAILURE() << "no step button " << tag << " at " << editor.toStdString();
         return nullptr;
@@ -92,6 +92,12 @@ struct ListCase
     int rows;
     const char *shape;
 };
+
+// The case's name in test listings.
+inline void PrintTo(const ListCase &c, std::ostream *os)
+{
+    *os << c.group;
+}
 
 const ListCase Lists[] = {
         {"GroupBox16", "SpinEdit2", 8, "Shape20"}, {"GroupBox8", "SpinEdit4", 8, "Shape21"},
@@ -182,6 +188,20 @@ TEST_F(Editors, ManagementRowFiveCaptionsTheToggleFromItsLed)
     EXPECT_EQ(control<QPushButton>(QStringLiteral("BitBtn45"))->text(), QStringLiteral("Turn ON"));
 }
 
+// The operator clicks through the shown window: the press reaches the row control under the pointer even
+// though a name edit of a list is a disabled display field.
+TEST_F(Editors, ClickInTheShownWindowOnADisabledNameEditSelectsItsRow)
+{
+    ASSERT_TRUE(showWithoutUnlock(*window));
+    control<QTabWidget>(QStringLiteral("PDU_Setting"))->setCurrentIndex(1); // MANAGEMENT
+    auto *edit = control<QLineEdit>(QStringLiteral("Edit496"));
+    ASSERT_FALSE(edit->isEnabled());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, edit->mapTo(window.get(), QPoint(5, 5)));
+    EXPECT_EQ(control<QSpinBox>(QStringLiteral("SpinEdit2"))->value(), 6);
+    EXPECT_EQ(control<TShape>(QStringLiteral("Shape206"))->BrushColor(), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(control<TShape>(QStringLiteral("Shape201"))->BrushColor(), QColor(0xFF, 0xFF, 0xFF));
+}
+
 TEST_F(Editors, PduDisplayRowSelectsBothSlotEditors)
 {
     control<QLineEdit>(QStringLiteral("Edit323"))->setText(QStringLiteral("Rack-3"));
@@ -217,6 +237,12 @@ struct BandCase
     int row; // 0: no row
 };
 
+// The case's name in test listings.
+inline void PrintTo(const BandCase &c, std::ostream *os)
+{
+    *os << "Top " << c.top << ", row " << c.row;
+}
+
 class RowBands : public Editors, public ::testing::WithParamInterface<BandCase>
 {
 };
@@ -239,7 +265,11 @@ TEST_P(RowBands, TopMapsToItsBand)
 INSTANTIATE_TEST_SUITE_P(Tops, RowBands,
                          ::testing::Values(BandCase {24, 1}, BandCase {54, 1}, BandCase {55, 0},
                                            BandCase {56, 0}, BandCase {57, 2}, BandCase {255, 8},
-                                           BandCase {285, 8}, BandCase {286, 0}, BandCase {10, 0}));
+                                           BandCase {285, 8}, BandCase {286, 0}, BandCase {10, 0}),
+                         [](const auto &info) {
+                             return "Top" + std::to_string(info.param.top) + "Row"
+                                     + std::to_string(info.param.row);
+                         });
 
 TEST_F(Editors, BoundControlsOutsideTheListsSelectNothing)
 {
@@ -263,6 +293,12 @@ struct StepCase
     std::vector<int> presses;
     const char *after;
 };
+
+// The case's name in test listings.
+inline void PrintTo(const StepCase &c, std::ostream *os)
+{
+    *os << c.title;
+}
 
 class Steps : public Editors, public ::testing::WithParamInterface<StepCase>
 {

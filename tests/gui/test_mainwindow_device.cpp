@@ -3,6 +3,7 @@
 #include "TForm1.h"
 #include "WindowTestKit.h"
 #include "support/TestDevice.h"
+#include "support/WindowProbe.h"
 #include "tabs/TabKit.h"
 #include "widgets/DateTimeEdits.h"
 #include "widgets/Led.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 using namespace WindowTestKit;
+using namespace WindowProbe;
 
 namespace {
 
@@ -35,17 +37,16 @@ protected:
         type("Edit22", device.login);
         type("Edit23", QStringLiteral("#klszypyetum#$"));
         window->link().setDevicePassword(device.password);
-        memo()->clear();
+        monitor(*window)->clear();
     }
 
     void type(const char *name, const QString &text)
     {
         QTest::keyClicks(window->findChild<QLineEdit *>(QString::fromLatin1(name)), text);
     }
-    QPlainTextEdit *memo() { return window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
-    QStringList lines() { return memo()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    QString counter() { return window->findChild<QLabel *>(QStringLiteral("Label167"))->text(); }
-    bool monitorHas(const QString &line) { return lines().contains(line); }
+    QStringList lines() const { return monitorLines(*window); }
+    QString counter() const { return queueCounter(*window); }
+    bool monitorHas(const QString &line) const { return lines().contains(line); }
 
     TestDevice device;
     MessageBoxWatcher watcher;
@@ -119,7 +120,7 @@ TEST_F(WindowAgainstDevice, GetDataShowsTheExchangeAndTheCounterReturnsToZero)
         previous = ended;
     }
     // Neither the login answers nor "quit" reach the monitor.
-    EXPECT_FALSE(memo()->toPlainText().contains(device.password));
+    EXPECT_FALSE(WindowProbe::monitor(*window)->toPlainText().contains(device.password));
     EXPECT_FALSE(monitor.contains(QStringLiteral("quit")));
     EXPECT_TRUE(lampWasGreen);
     EXPECT_EQ(counts.last(), QStringLiteral("0"));

@@ -3,6 +3,7 @@
 #include "ErrorHandler.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
+#include "support/WindowProbe.h"
 #include "widgets/UpDown.h"
 
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 
 using namespace WindowTestKit;
+using namespace WindowProbe;
 
 namespace {
 
@@ -31,6 +33,11 @@ struct Known
     std::function<void(const QString &)> raise;
     Action action;
 };
+
+void PrintTo(const Known &known, std::ostream *os)
+{
+    *os << known.className;
+}
 
 template<typename E>
 std::function<void(const QString &)> raiser()
@@ -66,12 +73,8 @@ protected:
         memo()->clear();
     }
 
-    QPlainTextEdit *memo() { return window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1")); }
-    QStringList lines()
-    {
-        const QString text = memo()->toPlainText();
-        return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-    }
+    QPlainTextEdit *memo() const { return monitor(*window); }
+    QStringList lines() const { return monitorLines(*window); }
     QString period() { return window->findChild<QLineEdit *>(QStringLiteral("Edit4"))->text(); }
 
     // Raises the error from an event handler, as the program's code does, and lets the application
@@ -145,6 +148,11 @@ struct Unknown
     std::function<void()> raise;
     const char *message;
 };
+
+void PrintTo(const Unknown &unknown, std::ostream *os)
+{
+    *os << unknown.label;
+}
 
 class UnknownErrorClass : public ErrorHandler, public ::testing::WithParamInterface<Unknown>
 {

@@ -2,8 +2,11 @@
 // queue counter; and the monitor's popup.
 #include "TForm1.h"
 #include "WindowTestKit.h"
+#include "support/LinkProbe.h"
+#include "support/WindowProbe.h"
 #include "tabs/TabKit.h"
 #include "widgets/Led.h"
+#include "widgets/ShapeProgress.h"
 #include "widgets/UpDown.h"
 
 #include <QApplication>
@@ -17,18 +20,11 @@
 #include <gtest/gtest.h>
 
 using namespace WindowTestKit;
+using namespace WindowProbe;
 
 namespace {
 
 using Entries = QList<QPair<QString, QString>>;
-
-Entries queued(const PduLink &link)
-{
-    Entries entries;
-    for (const T_Command *c = link.GetCommandFromQueue(); c; c = c->Next.get())
-        entries.append({c->Tag, c->Text});
-    return entries;
-}
 
 class ToolBar : public ::testing::Test
 {
@@ -43,7 +39,7 @@ protected:
     {
         return window->findChild<QPushButton *>(QString::fromLatin1(name));
     }
-    QString counter() { return window->findChild<QLabel *>(QStringLiteral("Label167"))->text(); }
+    QString counter() const { return queueCounter(*window); }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     // Queue entries without the scheduler acting on them.
     void holdQueue() { window->link().stopScheduler(); }
@@ -80,7 +76,7 @@ TEST_F(ToolBar, GetDataQueuesTheFourPeriodicReads)
     holdQueue();
     window->AccessCredentialsShow(true);
     click("BitBtn16");
-    EXPECT_EQ(queued(window->link()),
+    EXPECT_EQ(queuedEntries(window->link()),
               (Entries {{"get_data", "get --type mea"},
                         {"get_events", "get --type evt"},
                         {"get_sett", "get --type set"},
@@ -112,7 +108,7 @@ TEST_F(ToolBar, GetAllDataQueuesTheTwentyTwoReadsInOrder)
         expected.append({QStringLiteral("get_snmp_manager%1").arg(n),
                          QStringLiteral("configuration snmp_manager%1").arg(n)});
     expected.append({{"get_sett", "get --type set"}, {"get_sd_status", "getfree"}, {"get_pdu_date", "date"}});
-    EXPECT_EQ(queued(window->link()), expected);
+    EXPECT_EQ(queuedEntries(window->link()), expected);
     EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 22"));
 }
 
@@ -207,6 +203,41 @@ TEST_F(ToolBar, MonitorPopupCopiesAndClears)
     EXPECT_TRUE(memo->toPlainText().isEmpty());
     emit window->link().monitorLine(QStringLiteral("next"));
     EXPECT_EQ(memo->toPlainText(), QStringLiteral("next"));
+}
+
+// The Archive tab's bars follow the link: the ">" of an archive read and the start of a skip entry fill
+// the bar of their kind, and no other.
+TEST_F(ToolBar, ArchiveReadEndsAndSkipsFillTheirProgressBars)
+{
+    holdQueue();
+    PduLink &link = window->link();
+    const auto bar = [this](int kind) {
+        return window->findChild<TplShapeProgress *>(QStringLiteral("plShapeProgress%1").arg(kind));
+    };
+    for (int kind = 1; kind <= 3; ++kind) {
+        ASSERT_NE(bar(kind), nullptr) << kind;
+        bar(kind)->setValue(0);
+    }
+    const QString period = QStringLiteral("--from 2025.03.14/8 --to 2025.03.14/9");
+    link.PutCommandToQueue(QStringLiteral("get_archive_data"), QStringLiteral("get --type mea  ") + period);
+    link.PutCommandToQueue(QStringLiteral("skip_archive_events"), QString());
+    link.PutCommandToQueue(QStringLiteral("get_archive_sett"), QStringLiteral("get --type set ") + period);
+
+    link.DoNextCommand(); // not connected: nothing goes out, but the read is in flight
+    link.IdTelnet1DataAvailable("\r\n>");
+    EXPECT_EQ(bar(1)->value(), bar(1)->maximum());
+    EXPECT_EQ(bar(2)->value(), 0);
+    EXPECT_EQ(bar(3)->value(), 0);
+
+    link.DoNextCommand(); // the skip
+    EXPECT_EQ(bar(2)->value(), 100);
+    EXPECT_EQ(bar(3)->value(), 0);
+    link.Timer4Timer();
+
+    link.DoNextCommand();
+    link.IdTelnet1DataAvailable("\r\n>");
+    EXPECT_EQ(bar(3)->value(), bar(3)->maximum());
+    EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 0"));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "WindowTestKit.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -209,6 +210,46 @@ TEST(ShowKeltaMessage, NestedBoxesCloseIndependently)
               (QStringList {QStringLiteral("lower shown"), QStringLiteral("upper shown"),
                             QStringLiteral("upper closed"), QStringLiteral("lower closed")}));
     EXPECT_TRUE(visibleBoxes().isEmpty());
+}
+
+// A message that the scheduler's own tick opens ("Set IP Address" from the connect checks) leaves the
+// scheduler ticking while it is shown, as every other timer keeps running.
+TEST(ShowKeltaMessage, SchedulerKeepsTickingWhileItsOwnMessageIsShown)
+{
+    TForm1 window(fastTiming());
+    ASSERT_TRUE(showWithoutUnlock(window));
+    window.AccessCredentialsShow(true); // an empty address box
+    int ticks = 0;
+    QObject::connect(&window.link(), &PduLink::queueRunningShown, [&] { ++ticks; });
+
+    // Watches from a timer of its own: counts the ticks while the box is open, then closes it (at the
+    // latest after two seconds, so that a fault shows as a failure, not a hang).
+    int ticksAtOpen = -1;
+    int ticksWhileOpen = 0;
+    QString text;
+    QElapsedTimer open;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QList<TForm8 *> boxes = visibleBoxes();
+        if (boxes.isEmpty())
+            return;
+        if (ticksAtOpen < 0) {
+            ticksAtOpen = ticks;
+            text = boxText(boxes.first());
+            open.start();
+            return;
+        }
+        ticksWhileOpen = ticks - ticksAtOpen;
+        if (ticksWhileOpen >= 5 || open.elapsed() > 2000)
+            boxes.first()->findChild<QPushButton *>(QStringLiteral("BitBtn96"))->click();
+    });
+    watch.start(5);
+
+    window.link().PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ticksAtOpen >= 0 && visibleBoxes().isEmpty(); }, 5000));
+    EXPECT_EQ(text, QStringLiteral("Set IP Address"));
+    EXPECT_GE(ticksWhileOpen, 5);
+    EXPECT_EQ(window.link().CommandInQueue(), 0);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
-// Layout of the tabs ALARMS I .. Archive: names, parents, Tags, captions, limits, rows on their pitch,
-// and texts that can be read whole in the window's font, also with the widest values they show.
+// Layout of every tab (groups on the page, no overlaps, readable texts, also with the widest values shown;
+// slot and parameter rows on their pitch), and the names, parents, Tags, captions and limits of the tabs
+// ALARMS I .. Archive.
+#include "WindowTestKit.h"
+
 #include "ControlLookup.h"
 #include "tabs/TabKit.h"
 #include "tabs/Tabs.h"
@@ -28,6 +31,8 @@
 #include <memory>
 #include <vector>
 
+using namespace WindowTestKit;
+
 namespace {
 
 struct TabCase
@@ -36,22 +41,20 @@ struct TabCase
     void (*build)(QWidget *);
 };
 
+// The case's name in test listings.
+inline void PrintTo(const TabCase &c, std::ostream *os)
+{
+    *os << c.title;
+}
+
 const TabCase TabCases[] = {
+        {"DASHBOARD", Tabs::buildDashboard},   {"MANAGEMENT", Tabs::buildManagement},
+        {"SOFTSTART", Tabs::buildSoftStart},   {"MASTERSLAVE", Tabs::buildMasterSlave},
+        {"THERMOSTAT", Tabs::buildThermostat}, {"HUMIDISTAT", Tabs::buildHumidistat},
         {"ALARMS1", Tabs::buildAlarms1},       {"ALARMS2", Tabs::buildAlarms2},
         {"PDUSETTING", Tabs::buildPduSetting}, {"PDUDISPLAY", Tabs::buildPduDisplay},
         {"ETHERNET", Tabs::buildEthernet},     {"ARCHIVE", Tabs::buildArchive},
 };
-
-std::unique_ptr<QWidget> makePage(void (*build)(QWidget *))
-{
-    auto page = std::make_unique<QWidget>();
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    page->setFont(font);
-    page->resize(656, 396);
-    build(page.get());
-    return page;
-}
 
 // The widest texts the value labels and display edits show in use.
 void showWidestValues(QWidget *page)
@@ -101,74 +104,17 @@ protected:
 
 TEST_P(TabLayout, GroupsFitThePageAndControlsTheirGroup)
 {
-    const QRect pageRect(0, 0, 656, 396);
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        if (box->parentWidget() == page.get()) {
-            EXPECT_TRUE(pageRect.contains(box->geometry())) << box->objectName().toStdString();
-        }
-        const QRect inner(0, 0, box->width(), box->height());
-        for (QWidget *child : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!child->isHidden()) {
-                EXPECT_TRUE(inner.contains(child->geometry()))
-                        << box->objectName().toStdString() << "/" << child->objectName().toStdString();
-            }
-    }
+    expectGroupsFitThePage(page.get());
 }
 
-// No two shown controls overlap, unless one is a shape (a band or frame behind controls). Group boxes of
-// the page do not overlap each other.
 TEST_P(TabLayout, ControlsDoNotOverlap)
 {
-    QList<QWidget *> parents = {page.get()};
-    for (QGroupBox *box : page->findChildren<QGroupBox *>())
-        parents.append(box);
-    for (QWidget *parent : parents) {
-        QList<QWidget *> controls;
-        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!qobject_cast<TShape *>(child) && !child->isHidden())
-                controls.append(child);
-        for (int i = 0; i < controls.size(); ++i)
-            for (int j = i + 1; j < controls.size(); ++j)
-                EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
-                        << parent->objectName().toStdString() << ": "
-                        << controls[i]->objectName().toStdString() << " '"
-                        << controls[i]->property("text").toString().toStdString() << "' and "
-                        << controls[j]->objectName().toStdString() << " '"
-                        << controls[j]->property("text").toString().toStdString() << "'";
-    }
+    expectNoOverlaps(page.get());
 }
 
 TEST_P(TabLayout, TextsAreNotClipped)
 {
-    for (QLabel *label : page->findChildren<QLabel *>()) {
-        const QFontMetrics fm(label->font());
-        EXPECT_LE(fm.horizontalAdvance(label->text()), label->contentsRect().width())
-                << label->objectName().toStdString() << " '" << label->text().toStdString() << "'";
-        EXPECT_LE(fm.height(), label->height()) << label->objectName().toStdString();
-    }
-    for (QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
-        if (button->text().isEmpty())
-            continue;
-        const QFontMetrics fm(button->font());
-        const int indicator = qobject_cast<QRadioButton *>(button) ? 22 : 8;
-        EXPECT_LE(fm.horizontalAdvance(button->text()) + indicator, button->width())
-                << button->text().toStdString();
-    }
-    for (QGroupBox *box : page->findChildren<QGroupBox *>()) {
-        const QFontMetrics fm(box->font());
-        EXPECT_LE(fm.horizontalAdvance(box->title()) + 16, box->width()) << box->title().toStdString();
-    }
-    // A dotted address and a MAC address fit their edits whole.
-    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
-        const int t = TabKit::tag(edit);
-        const QString widest = t == 2 ? QStringLiteral("00:00:00:00:00:00")
-                : (t == 3 || t == 4)  ? QStringLiteral("255.255.255.255")
-                                      : QString();
-        if (widest.isEmpty())
-            continue;
-        const QFontMetrics fm(edit->font());
-        EXPECT_LE(fm.horizontalAdvance(widest) + 8, edit->width()) << edit->objectName().toStdString();
-    }
+    expectTextsReadable(page.get());
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, TabLayout, ::testing::ValuesIn(TabCases),
@@ -187,6 +133,12 @@ struct Named
     int tag;
     const char *text; // caption, title or initial text; nullptr: not checked
 };
+
+// The case's name in test listings.
+inline void PrintTo(const Named &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 bool hasKind(QObject *o, Kind kind)
 {
@@ -398,73 +350,45 @@ INSTANTIATE_TEST_SUITE_P(Names, NamedControls, ::testing::ValuesIn(NamedCases),
 
 // ---- Slot and parameter rows ----
 
-struct ListCase
-{
-    void (*build)(QWidget *);
-    const char *group;
-    const char *shape;
-    int rows;
-    std::vector<const char *> rowPrefixes;
-};
-
 class ListRows : public ::testing::TestWithParam<ListCase>
 {
 };
 
 TEST_P(ListRows, ShapesOnThePitchAndControlsInsideTheirBand)
 {
-    const ListCase &c = GetParam();
-    auto page = makePage(c.build);
-    auto *box = findControl<QGroupBox>(page.get(), QString::fromLatin1(c.group));
-    for (int n = 1; n <= c.rows; ++n) {
-        const int top = 24 + 33 * (n - 1);
-        auto *shape = findControl<TShape>(box, QString::fromLatin1(c.shape), n);
-        EXPECT_EQ(shape->parent(), box);
-        EXPECT_EQ(shape->geometry(), QRect(6, top, box->width() - 12, 30)) << n;
-        EXPECT_EQ(shape->BrushColor(), QColor(Qt::white));
-        for (const char *prefix : c.rowPrefixes) {
-            auto *control = findControl<QWidget>(box, QString::fromLatin1(prefix), n);
-            EXPECT_EQ(control->parent(), box);
-            EXPECT_GE(control->y(), top) << prefix << n;
-            EXPECT_LE(control->y() + control->height(), top + 30) << prefix << n;
-        }
-    }
-    EXPECT_EQ(box->findChild<TShape *>(QString::fromLatin1(c.shape) + QString::number(c.rows + 1)), nullptr);
+    expectRowsOnThePitch(GetParam());
 }
 
-// Children come row by row, each row with its shape first; every control below the column headers lies
-// inside a band, and each row has one number or parameter label besides its named controls.
 TEST_P(ListRows, ChildOrderIsRowOrder)
 {
-    const ListCase &c = GetParam();
-    auto page = makePage(c.build);
-    auto *box = findControl<QGroupBox>(page.get(), QString::fromLatin1(c.group));
-    int lastRow = 0;
-    std::vector<int> perRow(c.rows + 1, 0);
-    for (QObject *child : box->children()) {
-        auto *w = qobject_cast<QWidget *>(child);
-        if (!w || w->y() < 24) {
-            EXPECT_TRUE(!w || qobject_cast<QLabel *>(w)) << "only column headers above the rows";
-            continue;
-        }
-        const int row = (w->y() - 24) / 33 + 1;
-        EXPECT_LE(w->y(), 24 + 33 * (row - 1) + 30) << w->objectName().toStdString() << " between bands";
-        EXPECT_GE(row, lastRow) << w->objectName().toStdString();
-        if (row != lastRow) {
-            EXPECT_TRUE(qobject_cast<TShape *>(w)) << "row " << row << " starts with its shape";
-        }
-        lastRow = row;
-        ASSERT_LE(row, c.rows);
-        ++perRow[row];
-    }
-    EXPECT_EQ(lastRow, c.rows);
-    for (int n = 1; n <= c.rows; ++n)
-        EXPECT_EQ(perRow[n], int(c.rowPrefixes.size()) + 2) << "row " << n;
+    expectChildOrderIsRowOrder(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
         Lists, ListRows,
         ::testing::Values(
+                ListCase {
+                        Tabs::buildManagement, "GroupBox16", "Shape20", 8, {"uELED20", "uELED45", "Edit49"}},
+                ListCase {Tabs::buildSoftStart,
+                          "GroupBox8",
+                          "Shape21",
+                          8,
+                          {"uELED17", "uELED18", "Edit48", "Label30"}},
+                ListCase {Tabs::buildMasterSlave,
+                          "GroupBox10",
+                          "Shape22",
+                          8,
+                          {"uELED50", "uELED29", "Edit33", "Label33"}},
+                ListCase {Tabs::buildThermostat,
+                          "GroupBox12",
+                          "Shape23",
+                          8,
+                          {"uELED41", "uELED9", "Label34", "Label35", "Edit34"}},
+                ListCase {Tabs::buildHumidistat,
+                          "GroupBox14",
+                          "Shape24",
+                          8,
+                          {"uELED8", "uELED37", "Label37", "Label38", "Edit35"}},
                 ListCase {A1,
                           "GroupBox18",
                           "Shape25",
@@ -472,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
                           {"uELED11", "Label40", "uELED12", "Label41", "Edit36"}},
                 ListCase {A2, "GroupBox20", "Shape26", 4, {"uELED23", "Label51", "uELED25", "Label50"}},
                 ListCase {PS, "GroupBox22", "Shape27", 5, {"Label52"}},
-                ListCase {PD, "GroupBox24", "Shape28", 8, {"uELED21", "Edit32"}}));
+                ListCase {PD, "GroupBox24", "Shape28", 8, {"uELED21", "Edit32"}}),
+        listCaseName);
 
 TEST(ParameterRows, CaptionsInTheOrderOfTheSelectors)
 {
@@ -515,6 +440,12 @@ struct StepCase
     const char *label;
 };
 
+// The case's name in test listings.
+inline void PrintTo(const StepCase &c, std::ostream *os)
+{
+    *os << c.label;
+}
+
 class StepButtons : public ::testing::TestWithParam<StepCase>
 {
 };
@@ -524,25 +455,7 @@ class StepButtons : public ::testing::TestWithParam<StepCase>
 TEST_P(StepButtons, CaptionsTagsAndPlaces)
 {
     auto page = makePage(GetParam().build);
-    QLabel *label = findControl<QLabel>(page.get(), QString::fromLatin1(GetParam().label));
-    std::vector<QPushButton *> buttons;
-    for (QPushButton *b : label->parentWidget()->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly)) {
-        const int middle = label->geometry().center().y();
-        if (TabKit::tag(b) >= 5 && TabKit::tag(b) <= 8 && b->y() <= middle
-            && b->geometry().bottom() >= middle)
-            buttons.push_back(b);
-    }
-    std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->x() < b->x(); });
-    ASSERT_EQ(buttons.size(), 4u);
-    const char *captions[4] = {"<<", "<", ">", ">>"};
-    const int tags[4] = {8, 7, 5, 6};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(buttons[i]->text(), QString::fromLatin1(captions[i]));
-        EXPECT_EQ(TabKit::tag(buttons[i]), tags[i]);
-        EXPECT_TRUE(buttons[i]->objectName().startsWith(QStringLiteral("BitBtn")));
-    }
-    EXPECT_LT(buttons[1]->geometry().right(), label->x());
-    EXPECT_GT(buttons[2]->x(), label->geometry().right());
+    expectStepButtons(findControl<QLabel>(page.get(), QString::fromLatin1(GetParam().label)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editors, StepButtons,
@@ -657,28 +570,81 @@ TEST(TabLimits, ArchiveStartsIdle)
               QStringLiteral("HH:mm"));
 }
 
-// The legends name the colours of the alarm tabs.
-TEST(TabLimits, AlarmLegends)
+// The legend of each function tab: fixed lamps whose captions name the colours the filling uses.
+struct LegendCase
 {
-    for (auto build : {A1, A2}) {
-        auto page = makePage(build);
-        QStringList captions;
-        QList<QColor> colours;
-        for (QGroupBox *box : page->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly)) {
-            if (box->title() != QStringLiteral("Description:"))
-                continue;
-            for (TuELED *led : box->findChildren<TuELED *>())
-                colours.append(led->Color());
-            for (QLabel *l : box->findChildren<QLabel *>())
-                captions.append(l->text());
-        }
-        EXPECT_EQ(captions,
-                  QStringList(
-                          {QStringLiteral("Ready"), QStringLiteral("Alarm"), QStringLiteral("Not defined")}));
-        EXPECT_EQ(colours,
-                  QList<QColor>(
-                          {QColor(0x00, 0x80, 0x00), QColor(0xFF, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF)}));
-    }
+    const char *title;
+    void (*build)(QWidget *);
+    const char *caption; // of the legend box
+    std::vector<std::pair<const char *, QColor>> entries; // an invalid colour: the selection colour
+};
+
+inline void PrintTo(const LegendCase &c, std::ostream *os)
+{
+    *os << c.title;
 }
+
+class Legends : public ::testing::TestWithParam<LegendCase>
+{
+};
+
+TEST_P(Legends, CaptionsAndColours)
+{
+    const LegendCase &c = GetParam();
+    auto page = makePage(c.build);
+    QGroupBox *legend = nullptr;
+    for (QGroupBox *box : page->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly))
+        if (box->title().endsWith(QStringLiteral("escription:")))
+            legend = box;
+    ASSERT_NE(legend, nullptr);
+    EXPECT_EQ(legend->title(), QString::fromLatin1(c.caption));
+    QStringList captions;
+    QList<QColor> colours;
+    for (TuELED *led : legend->findChildren<TuELED *>())
+        colours.append(led->Color());
+    for (QLabel *l : legend->findChildren<QLabel *>())
+        captions.append(l->text());
+    QStringList expectedCaptions;
+    QList<QColor> expectedColours;
+    for (const auto &[caption, colour] : c.entries) {
+        expectedCaptions.append(QString::fromLatin1(caption));
+        expectedColours.append(colour.isValid() ? colour : Colours::clHighlight());
+    }
+    EXPECT_EQ(captions, expectedCaptions);
+    EXPECT_EQ(colours, expectedColours);
+}
+
+const QColor Olive(0x80, 0x80, 0x00), Purple(0x80, 0x00, 0x80), Navy(0x00, 0x00, 0x80),
+        Yellow(0xFF, 0xFF, 0x00), Aqua(0x00, 0xFF, 0xFF), Red(0xFF, 0x00, 0x00), White(0xFF, 0xFF, 0xFF),
+        Green(0x00, 0x80, 0x00);
+
+const std::vector<std::pair<const char *, QColor>> SlotFunctions = {
+        {"Thermostat", Olive}, {"Humidistat", Purple}, {"MASTER", Navy},    {"SLAVE", Yellow},
+        {"Multifunc.", Aqua},  {"Slot OFF", Red},      {"No Func.", White},
+};
+const std::vector<std::pair<const char *, QColor>> AlarmStates = {
+        {"Ready", Green}, {"Alarm", Red}, {"Not defined", White}};
+
+INSTANTIATE_TEST_SUITE_P(
+        Tabs, Legends,
+        ::testing::Values(
+                LegendCase {"DASHBOARD", Tabs::buildDashboard, "Function description:", SlotFunctions},
+                LegendCase {"MANAGEMENT", Tabs::buildManagement, "Function description:", SlotFunctions},
+                LegendCase {"SOFTSTART", Tabs::buildSoftStart, "Function description:", SlotFunctions},
+                LegendCase {"MASTERSLAVE",
+                            Tabs::buildMasterSlave,
+                            "Function description:",
+                            {{"Master", Navy}, {"Slave", Yellow}, {"No Master-Slave function", White}}},
+                LegendCase {"THERMOSTAT",
+                            Tabs::buildThermostat,
+                            "Description:",
+                            {{"Stand by", QColor()}, {"No Thermostat function", White}}},
+                LegendCase {"HUMIDISTAT",
+                            Tabs::buildHumidistat,
+                            "Description:",
+                            {{"Stand by", QColor()}, {"No Humidistat function", White}}},
+                LegendCase {"ALARMS1", A1, "Description:", AlarmStates},
+                LegendCase {"ALARMS2", A2, "Description:", AlarmStates}),
+        [](const auto &info) { return std::string(info.param.title); });
 
 } // namespace

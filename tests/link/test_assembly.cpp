@@ -3,6 +3,7 @@
 #include "support/LinkFixture.h"
 
 #include "TagTable.h"
+#include "TelnetClient.h"
 
 #include <QRandomGenerator>
 
@@ -51,6 +52,11 @@ struct Case
     int ends;
     QByteArray rest; // ReplyLine afterwards
 };
+
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class AssemblyRules : public Assembly, public ::testing::WithParamInterface<Case>
 {
@@ -150,6 +156,11 @@ struct ArchiveCase
     int kind;
 };
 
+void PrintTo(const ArchiveCase &c, std::ostream *os)
+{
+    *os << c.tag;
+}
+
 class ArchiveRows : public Assembly, public ::testing::WithParamInterface<ArchiveCase>
 {
 };
@@ -175,7 +186,8 @@ TEST_P(ArchiveRows, AreDecodedNotShownAndFillTheirBar)
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveRows,
                          ::testing::Values(ArchiveCase {"get_archive_data", 1},
                                            ArchiveCase {"get_archive_events", 2},
-                                           ArchiveCase {"get_archive_sett", 3}));
+                                           ArchiveCase {"get_archive_sett", 3}),
+                         [](const auto &info) { return std::string(info.param.tag); });
 
 class DroppedTags : public Assembly, public ::testing::WithParamInterface<const char *>
 {
@@ -307,6 +319,7 @@ TEST_F(SocketAssembly, RepliesSplitAtEveryByteGiveTheSameLines)
                                   TestDevice::settingsLine(), TestDevice::clockLine()}));
 
     probe.decoded.clear();
+    device.splitLoginPrompts = false;
     device.splitEveryByte = true;
     link.GetData_();
     ASSERT_TRUE(waitForEmptyQueue(20000));
@@ -318,6 +331,7 @@ TEST_F(SocketAssembly, RepliesSplitAtEveryByteGiveTheSameLines)
 
 TEST_F(SocketAssembly, RepliesSplitAtChosenOffsetsGiveTheSameLines)
 {
+    device.splitLoginPrompts = false;
     for (const QList<int> &offsets :
          {QList<int> {1}, QList<int> {2, 3}, QList<int> {30, 62, 63}, QList<int> {61, 64}}) {
         probe.decoded.clear();
@@ -332,6 +346,7 @@ TEST_F(SocketAssembly, RepliesSplitAtChosenOffsetsGiveTheSameLines)
 TEST_F(SocketAssembly, RandomRawRepliesNeverCrashOrEscape)
 {
     QRandomGenerator random(7);
+    device.splitLoginPrompts = false;
     for (int round = 0; round < 20; ++round) {
         QByteArray raw;
         const int length = 1 + random.bounded(400);
@@ -344,6 +359,37 @@ TEST_F(SocketAssembly, RandomRawRepliesNeverCrashOrEscape)
         ASSERT_TRUE(waitForEmptyQueue()) << "round " << round;
     }
     // Bad lines may be refused by the decoders; nothing else may reach the handler.
+    for (const auto &reported : handler.reported)
+        EXPECT_EQ(reported.className, QStringLiteral("EConvertError")) << reported.message.toStdString();
+}
+
+// Random greetings, Telnet sequences and prompts among them, through the login exchange over the
+// socket: whatever the device says before the login, nothing may crash or escape the handler.
+TEST_F(SocketAssembly, RandomLoginChunksNeverCrashOrEscape)
+{
+    QRandomGenerator random(31);
+    const QByteArray words[] = {"login: ", "password: ", "Invalid", ">", " > ", "\r\n", "\r", "\xFF\xFD\x18"};
+    for (int round = 0; round < 15; ++round) {
+        QByteArray greeting;
+        const int length = 1 + random.bounded(300);
+        while (greeting.size() < length) {
+            if (random.bounded(5) == 0)
+                greeting += words[random.bounded(int(std::size(words)))];
+            else
+                greeting += char(random.bounded(256));
+        }
+        device.greeting = greeting;
+        device.splitOffsets = {int(random.bounded(length + 1))};
+        link.QueueRunning = true;
+        link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+        ASSERT_TRUE(waitUntil([&] { return device.connectionCount() == round + 1; })) << "round " << round;
+        spinFor(40);
+        link.BitBtn13Click();
+        ASSERT_TRUE(waitUntil([&] { return device.openConnections() == 0 && !link.client().isConnected(); }))
+                << "round " << round;
+        EXPECT_FALSE(link.LoggedIn);
+        EXPECT_EQ(link.CommandInQueue(), 0);
+    }
     for (const auto &reported : handler.reported)
         EXPECT_EQ(reported.className, QStringLiteral("EConvertError")) << reported.message.toStdString();
 }

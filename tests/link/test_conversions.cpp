@@ -1,36 +1,15 @@
 #include "Conversions.h"
+#include "DecoderTestKit.h"
 #include "Errors.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
-
-// Readable QString values in failure messages.
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace DecoderTestKit;
 
 namespace {
-
-// The message of the EConvertError that f throws, or a marker when it throws none.
-QString convertErrorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const EConvertError &error) {
-        return error.Message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-QString invalidInteger(const char *text)
-{
-    return QStringLiteral("\"%1\" is an invalid integer").arg(QLatin1String(text));
-}
 
 // ---- The run time's integer reading -------------------------------------------------------------
 
@@ -40,6 +19,15 @@ struct IntegerCase
     bool reads;
     qint32 value;
 };
+
+void PrintTo(const IntegerCase &c, std::ostream *os)
+{
+    *os << printable(c.text);
+    if (c.reads)
+        *os << " reads " << c.value;
+    else
+        *os << " fails";
+}
 
 class IntegerReading : public ::testing::TestWithParam<IntegerCase>
 {
@@ -72,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(Table, IntegerReading,
                                            IntegerCase {" ", false, 0}, IntegerCase {"-", false, 0},
                                            IntegerCase {"12 ", false, 0}, IntegerCase {"1 2", false, 0},
                                            IntegerCase {"30 days", false, 0}, IntegerCase {"0x10", false, 0},
-                                           IntegerCase {"1e3", false, 0}, IntegerCase {"1.5", false, 0}));
+                                           IntegerCase {"1e3", false, 0}, IntegerCase {"1.5", false, 0}),
+                         CaseNames());
 
 TEST(IntegerReading, ErrorIsAConversionError)
 {
@@ -94,6 +83,11 @@ struct ForwardCase
     qint32 value;
     const char *text;
 };
+
+void PrintTo(const ForwardCase &c, std::ostream *os)
+{
+    *os << c.name << " of " << c.value << " gives " << printable(c.text);
+}
 
 class Forward : public ::testing::TestWithParam<ForwardCase>
 {
@@ -137,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Forward,
                                            ForwardCase {VoltConvert, "VoltConvert", 5, "005[V]"},
                                            ForwardCase {VoltConvert, "VoltConvert", 230, "230[V]"},
                                            ForwardCase {VoltConvert, "VoltConvert", 1234, "1234[V]"},
-                                           ForwardCase {VoltConvert, "VoltConvert", -5, "-005[V]"}));
+                                           ForwardCase {VoltConvert, "VoltConvert", -5, "-005[V]"}),
+                         CaseNames());
 
 TEST(FormatFixed, PatternsOfTheWindow)
 {
@@ -161,6 +156,15 @@ struct ReverseCase
     qint32 value;
     const char *errorText; // nullptr: reads; else the %s of the conversion error
 };
+
+void PrintTo(const ReverseCase &c, std::ostream *os)
+{
+    *os << c.name << " of " << printable(c.text.toStdString());
+    if (c.errorText)
+        *os << " fails on " << printable(c.errorText);
+    else
+        *os << " gives " << c.value;
+}
 
 class Reverse : public ::testing::TestWithParam<ReverseCase>
 {
@@ -209,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                           ReverseCase {VoltRConvert, "VoltRConvert", u"230[V]"_s, 230, nullptr},
                           ReverseCase {VoltRConvert, "VoltRConvert", u"000[V]"_s, 0, nullptr},
                           ReverseCase {VoltRConvert, "VoltRConvert", u"none"_s, 0, ""},
-                          ReverseCase {VoltRConvert, "VoltRConvert", u"----[V]"_s, 0, ""}));
+                          ReverseCase {VoltRConvert, "VoltRConvert", u"----[V]"_s, 0, ""}),
+        CaseNames());
 
 // ---- Round trips --------------------------------------------------------------------------------
 
@@ -394,6 +399,15 @@ struct AddressCase
     TNetAdr octets;
 };
 
+void PrintTo(const AddressCase &c, std::ostream *os)
+{
+    *os << printable(c.text);
+    if (c.converts)
+        *os << " converts";
+    else
+        *os << " is refused";
+}
+
 class DottedAddress : public ::testing::TestWithParam<AddressCase>
 {
 };
@@ -416,7 +430,8 @@ INSTANTIATE_TEST_SUITE_P(
                           AddressCase {"1.2.3.300", false, {}}, AddressCase {"300.2.3.4", false, {}},
                           AddressCase {"2147483647.1.1.1", false, {}}, AddressCase {"", false, {}},
                           AddressCase {" 1.2.3.4", false, {}}, AddressCase {"1.2.3.4 ", false, {}},
-                          AddressCase {"-1.2.3.4", false, {}}, AddressCase {"a.b.c.d", false, {}}));
+                          AddressCase {"-1.2.3.4", false, {}}, AddressCase {"a.b.c.d", false, {}}),
+        CaseNames());
 
 TEST(DottedAddress, EmptyOrHugePartRaisesWithOctetsAtZero)
 {

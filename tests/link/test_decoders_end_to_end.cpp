@@ -2,6 +2,7 @@
 #include "support/LinkFixture.h"
 
 #include "Conversions.h"
+#include "DecoderTestKit.h"
 #include "Decoders.h"
 
 namespace {
@@ -12,6 +13,17 @@ class GetAllDataEndToEnd : public LinkFixture
 
 TEST_F(GetAllDataEndToEnd, FillsEveryRecord)
 {
+    // Every field starts from a value the device does not send, so that each one is seen to be written.
+    {
+        DeviceState &before = link.state();
+        before.PDUData = DecoderTestKit::filledData();
+        before.PDUEvents = DecoderTestKit::filledEvents();
+        before.PDUSett = DecoderTestKit::filledSettings();
+        before.PDUConf = DecoderTestKit::filledConf();
+        before.PDUConf.DHCP = before.PDUConf.SNMPAll = true; // the device answers "0"
+        before.PDUDateTime = 1.5;
+        before.SDFreeKiB = before.SDTotalKiB = -1;
+    }
     link.GetAllData_();
     ASSERT_TRUE(waitForMonitor(QStringLiteral("End of command get_pdu_date"), 10000));
     ASSERT_TRUE(waitForEmptyQueue());

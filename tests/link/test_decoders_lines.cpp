@@ -1,5 +1,6 @@
 // The fixed-width reply lines: time stamp, measurement, events and settings.
 #include "Conversions.h"
+#include "DecoderTestKit.h"
 #include "Decoders.h"
 #include "Errors.h"
 
@@ -8,45 +9,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string_view>
 
 using namespace std::string_view_literals;
-
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace DecoderTestKit;
 
 namespace {
-
-QByteArray bytes(std::string_view text)
-{
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-QString convertErrorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const EConvertError &error) {
-        return error.Message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-QString stampText(TDateTime value)
-{
-    return Formats::DateToStr(value) + QLatin1Char(' ') + Formats::TimeToStr(value);
-}
-
-// The year window is placed around the workstation's year; these tests pin it to 2025.
-class PinnedYear : public ::testing::Test
-{
-protected:
-    void SetUp() override { setWorkstationYearOverride(2025); }
-    void TearDown() override { setWorkstationYearOverride(0); }
-};
 
 // ---- Time stamp ---------------------------------------------------------------------------------
 
@@ -55,6 +23,11 @@ struct StampCase
     std::string_view line;
     const char *expected; // the date-time, or the conversion error's message
 };
+
+void PrintTo(const StampCase &c, std::ostream *os)
+{
+    *os << printable(c.line) << " gives " << printable(c.expected);
+}
 
 class TimeStamp : public PinnedYear, public ::testing::WithParamInterface<StampCase>
 {
@@ -101,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                           StampCase {"25123123595", "\"23:59:5\" is not a valid time"},
                           StampCase {"2512", "\"25.12.\" is not a valid date format"},
                           StampCase {"2", "\"2..\" is not a valid date format"},
-                          StampCase {"", "\"..\" is not a valid date format"}));
+                          StampCase {"", "\"..\" is not a valid date format"}),
+        CaseNames());
 
 TEST(TimeStampWindow, FollowsTheWorkstationClock)
 {
@@ -146,18 +120,6 @@ const std::string_view DataLine = "251231235959"
                                   "0A"
                                   "FF"sv;
 
-TDataRec filledData()
-{
-    TDataRec data;
-    data.Time = 1;
-    for (int slot = 1; slot <= 8; ++slot)
-        data.SlotCurrent[slot] = 7777;
-    data.PDUCurrent = 7777;
-    data.Voltage = data.Temperature = data.Humidity = 7777;
-    data.Aux1 = data.Aux2 = 77;
-    return data;
-}
-
 using MeasurementLine = PinnedYear;
 
 TEST_F(MeasurementLine, FillsEveryField)
@@ -181,6 +143,11 @@ struct HexCase
     std::string_view field;
     qint32 value;
 };
+
+void PrintTo(const HexCase &c, std::ostream *os)
+{
+    *os << printable(c.field) << " reads " << c.value;
+}
 
 class HexField : public PinnedYear, public ::testing::WithParamInterface<HexCase>
 {
@@ -212,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                           HexCase {"\0"
                                    "123"sv,
                                    0},
-                          HexCase {"1\0G0"sv, 1}));
+                          HexCase {"1\0G0"sv, 1}),
+        CaseNames());
 
 TEST_F(MeasurementLine, EightFullSlotsSumWithoutOverflow)
 {
@@ -306,19 +274,6 @@ const std::string_view EventsLine = "250314080509"
                                     "80"
                                     "FF"sv;
 
-TEventsRec filledEvents()
-{
-    TEventsRec events;
-    events.Time = 1;
-    for (int slot = 1; slot <= 8; ++slot)
-        events.kWh[slot] = 7777;
-    events.SlotState = events.HighAlarms = events.LowAlarms = 77;
-    events.SlotHighAlarms = events.SlotLowAlarms = 77;
-    for (int i = 1; i <= 6; ++i)
-        events.Inter[i] = 7777;
-    return events;
-}
-
 using EventsLineTest = PinnedYear;
 
 TEST_F(EventsLineTest, FillsEveryFieldWithSwappedEnergyPairs)
@@ -374,12 +329,17 @@ TEST_F(EventsLineTest, BadByteFieldReadsZeroAndDecodingGoesOn)
     line.replace(54, 2,
                  bytes("\0"
                        "5"sv));
+    line.replace(58, 2, bytes("A\0"sv)); // Inter3: a NUL ends the field after its first digit
+    line.replace(60, 2, "7-"); // Inter4
     TEventsRec events = filledEvents();
     IdTelnetGet_Events(line, events);
     EXPECT_EQ(events.HighAlarms, 0);
     EXPECT_EQ(events.LowAlarms, 0x82);
     EXPECT_EQ(events.Inter[1], 0);
     EXPECT_EQ(events.Inter[2], 2);
+    EXPECT_EQ(events.Inter[3], 10);
+    EXPECT_EQ(events.Inter[4], 0);
+    EXPECT_EQ(events.Inter[5], 128);
 }
 
 TEST_F(EventsLineTest, ShortLineAndBadStamp)
@@ -480,26 +440,6 @@ SettLineBuilder distinctSettings()
     b.hex2(532, 0x44);
     b.hex2(534, 0x0A);
     return b;
-}
-
-TSettRec filledSettings()
-{
-    TSettRec sett;
-    sett.Time = 1;
-    sett.SlotOnOff = sett.OffV = sett.LCDShow = 77;
-    for (int s = 1; s <= 8; ++s) {
-        sett.SoftStart[s] = sett.MasterSlave[s] = sett.ThermMin[s] = sett.ThermMax[s] = 7777;
-        sett.HumMin[s] = sett.HumMax[s] = sett.CurMin[s] = sett.CurMax[s] = 7777;
-        sett.OffC[s] = 77;
-        sett.SlotName[s].assign("previous");
-    }
-    sett.PDUCurMin = sett.PDUCurMax = sett.PDUVoltMin = sett.PDUVoltMax = 7777;
-    sett.PDUTempMin = sett.PDUTempMax = sett.PDUHumMin = sett.PDUHumMax = 7777;
-    sett.DeltaHumidity = sett.DeltaTemperature = sett.DeltaMasterSlave = 7777;
-    sett.Firmware = sett.Var1 = sett.Var2 = 7777;
-    sett.PDUName.assign("previous");
-    sett.LCDMessage.assign("previous message");
-    return sett;
 }
 
 using SettingsLine = PinnedYear;

@@ -1,51 +1,15 @@
 // The configuration, clock and SD-card replies, and the dispatch of reply lines by tag.
+#include "Conversions.h"
+#include "DecoderTestKit.h"
 #include "Decoders.h"
 #include "Errors.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace Qt::StringLiterals;
-
-void PrintTo(const QString &text, std::ostream *os)
-{
-    *os << '"' << text.toStdString() << '"';
-}
+using namespace DecoderTestKit;
 
 namespace {
-
-QString convertErrorOf(const std::function<void()> &f)
-{
-    try {
-        f();
-    } catch (const EConvertError &error) {
-        return error.Message();
-    }
-    return QStringLiteral("<no error>");
-}
-
-QString stampText(TDateTime value)
-{
-    return Formats::DateToStr(value) + QLatin1Char(' ') + Formats::TimeToStr(value);
-}
-
-const TNetAdr Marker = {9, 9, 9, 9};
-
-// A configuration record with every field set, so that a change shows.
-TConfRec filledConf()
-{
-    TConfRec conf;
-    conf.Login.assign("previous");
-    conf.IP = conf.NetMask = conf.Gateway = Marker;
-    conf.MAC.assign("previous");
-    conf.DHCP = conf.SNTP = conf.SNMP = conf.SNMPAll = false;
-    conf.Cleanup = 77;
-    conf.TimeZone = QStringLiteral("previous");
-    for (TNetAdr &manager : conf.SNMPManager)
-        manager = Marker;
-    return conf;
-}
 
 struct ConfResult
 {
@@ -87,6 +51,11 @@ struct AddressLineCase
     TNetAdr stored;
 };
 
+void PrintTo(const AddressLineCase &c, std::ostream *os)
+{
+    *os << printable(c.value) << " stores " << NetAdrToStr(c.stored).toStdString();
+}
+
 class ConfigurationAddress : public ::testing::TestWithParam<AddressLineCase>
 {
 };
@@ -107,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ConfigurationAddress,
                                            AddressLineCase {"1.2.3.300", {0, 0, 0, 0}},
                                            AddressLineCase {"300.2.3.4", {0, 0, 0, 0}},
                                            AddressLineCase {"", {0, 0, 0, 0}},
-                                           AddressLineCase {"10.0.0.1/24", {0, 0, 0, 0}}));
+                                           AddressLineCase {"10.0.0.1/24", {0, 0, 0, 0}}),
+                         CaseNames());
 
 TEST(ConfigurationLine, EachAddressKeyHasItsField)
 {
@@ -223,15 +193,14 @@ TEST(ConfigurationLine, OnlyTheFirstTwoQuotedTextsCount)
 
 // ---- Clock reply --------------------------------------------------------------------------------
 
-class ClockReply : public ::testing::Test
+class ClockReply : public PinnedYear
 {
 protected:
     void SetUp() override
     {
-        setWorkstationYearOverride(2025);
+        PinnedYear::SetUp();
         state.PDUDateTime = 1.5;
     }
-    void TearDown() override { setWorkstationYearOverride(0); }
     DeviceState state;
 };
 
@@ -316,11 +285,9 @@ TEST(SdCardReply, MissingNumbersRaiseWithAnEmptyText)
 
 // ---- Dispatch by tag ----------------------------------------------------------------------------
 
-class Dispatch : public ::testing::Test
+class Dispatch : public PinnedYear
 {
 protected:
-    void SetUp() override { setWorkstationYearOverride(2025); }
-    void TearDown() override { setWorkstationYearOverride(0); }
     DeviceState state;
 };
 

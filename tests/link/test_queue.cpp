@@ -71,25 +71,24 @@ TEST(TagTable, HoldsEveryTagWithItsText)
 class Queue : public LinkFixture
 {
 protected:
-    // The tick index at which each entry started (its monitor line), counted by a slot that runs after
-    // the scheduler on every tick.
+    // The tick index at which each entry started (its monitor line), and the ticks that sent "quit":
+    // every tick begins by showing the Start/Stop state, and at that moment the flags are those that
+    // the tick's "quit" test reads.
     void countTicks()
     {
-        QObject::connect(&link.Timer3(), &QTimer::timeout, &probe, [this] {
+        QObject::connect(&link, &PduLink::queueRunningShown, &probe, [this](bool running) {
             ++ticks;
-            while (seenLines < probe.monitor.size()) {
-                const QString line = probe.monitor.at(seenLines++);
-                if (line.startsWith(QLatin1String("get_")) || line.startsWith(QLatin1String("delay"))
-                    || line.startsWith(QLatin1String("skip_")) || line.startsWith(QLatin1String("set_")))
-                    startTicks.append(ticks);
-            }
-            if (link.LinkReady && link.LoggedIn && link.CommandInQueue() == 0 && link.QueueRunning)
+            if (running && link.LinkReady && link.LoggedIn && link.CommandInQueue() == 0)
                 ++quitTicks;
+        });
+        QObject::connect(&link, &PduLink::monitorLine, &probe, [this](const QString &line) {
+            if (line.startsWith(QLatin1String("get_")) || line.startsWith(QLatin1String("delay"))
+                || line.startsWith(QLatin1String("skip_")) || line.startsWith(QLatin1String("set_")))
+                startTicks.append(ticks);
         });
     }
     int ticks = 0;
     int quitTicks = 0;
-    qsizetype seenLines = 0;
     QList<int> startTicks;
 };
 
@@ -114,8 +113,8 @@ TEST_F(Queue, PollingListsAreQueuedInOrder)
     link.QueueRunning = false;
     link.GetAllData_();
     QStringList tags;
-    for (const T_Command *node = link.GetCommandFromQueue(); node; node = node->Next.get())
-        tags.append(node->Tag + QLatin1Char('=') + node->Text);
+    for (const auto &[tag, text] : queuedEntries(link))
+        tags.append(tag + QLatin1Char('=') + text);
     EXPECT_EQ(tags.size(), 22);
     EXPECT_EQ(tags.value(0), QStringLiteral("get_data=get --type mea"));
     EXPECT_EQ(tags.value(2), QStringLiteral("get_login=configuration login"));

@@ -248,6 +248,11 @@ struct BoxCase
     const char *message;
 };
 
+void PrintTo(const BoxCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ConnectChecks : public LinkFixture, public ::testing::WithParamInterface<BoxCase>
 {
 };
@@ -326,5 +331,105 @@ TEST_P(Secrets, SecretIsLeftOutOfTheMonitor)
 INSTANTIATE_TEST_SUITE_P(Write, Secrets,
                          ::testing::Values(std::pair {"set_pswd", "configuration password "},
                                            std::pair {"set_community", "configuration community "}));
+
+// The login exchange's word rules, one chunk at a time: a prompt counts when its last byte arrives and
+// the word began the chunk or followed LF, CR or a blank; "Invalid" also with more letters after it.
+struct LoginWordCase
+{
+    const char *name;
+    QByteArray chunk;
+    bool loggedIn;
+    bool refused;
+};
+
+void PrintTo(const LoginWordCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LoginWords : public LinkFixture, public ::testing::WithParamInterface<LoginWordCase>
+{
+};
+
+TEST_P(LoginWords, PromptsCountOnlyAsWholeWords)
+{
+    link.stopScheduler();
+    link.QueueRunning = false;
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    link.LinkReady = false;
+    link.CurrentTag = QStringLiteral("connect");
+    link.IdTelnet1DataAvailable(GetParam().chunk);
+
+    const QStringList texts = probe.monitorTexts();
+    EXPECT_EQ(link.LoggedIn, GetParam().loggedIn);
+    EXPECT_EQ(texts.contains(QStringLiteral("Connection authenticated!")), GetParam().loggedIn);
+    EXPECT_EQ(probe.connectedStates.contains(true), GetParam().loggedIn) << "the connection LED";
+    EXPECT_EQ(texts.contains(QStringLiteral("Connection NOT authenticated!")), GetParam().refused);
+    EXPECT_EQ(link.CommandInQueue(), GetParam().refused ? 0 : 1);
+    EXPECT_EQ(link.LinkReady, GetParam().loggedIn || GetParam().refused);
+    EXPECT_EQ(link.CurrentTag, QStringLiteral("connect")) << "changed only by the next entry";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Chunks, LoginWords,
+        ::testing::Values(LoginWordCase {"PromptAfterCrLf", "\r\n>", true, false},
+                          LoginWordCase {"PromptStartsTheChunk", "> ", true, false},
+                          LoginWordCase {"PromptAfterABlank", "PDU >", true, false},
+                          LoginWordCase {"PromptGluedToAName", "\r\nPDU>", false, false},
+                          LoginWordCase {"InvalidWithMoreText", "\r\nInvalid login\r\n", false, true},
+                          LoginWordCase {"InvalidWithMoreLetters", "Invalidated", false, true},
+                          LoginWordCase {"InvalidInsideAWord", "notInvalid ", false, false},
+                          LoginWordCase {"LowerCaseInvalid", "\r\ninvalid", false, false},
+                          // The session is gone with "Invalid": a prompt behind it must not log it in.
+                          LoginWordCase {"PromptAfterInvalid", "Invalid\r\n> ", false, true}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+// Which chunk gets an answer: the login box text to "login:", the device's stored password to
+// "password:", nothing to a prompt that differs by a letter's case or is glued to other letters.
+struct PromptCase
+{
+    const char *name;
+    QByteArray chunk;
+    const char *answer; // nullptr: none; otherwise "login" or "password"
+};
+
+void PrintTo(const PromptCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class LoginPrompts : public LinkFixture, public ::testing::WithParamInterface<PromptCase>
+{
+};
+
+TEST_P(LoginPrompts, AreAnsweredExactly)
+{
+    device.loginPromptNever = true; // the prompts come from the test itself
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("Connected to ")));
+    ASSERT_EQ(link.CurrentTag, QStringLiteral("connect"));
+    link.IdTelnet1DataAvailable(GetParam().chunk);
+
+    const char *answer = GetParam().answer;
+    if (!answer) {
+        spinFor(150);
+        EXPECT_TRUE(device.loginAnswers.isEmpty()) << device.loginAnswers.value(0).toStdString();
+        return;
+    }
+    const QString expected = QLatin1String(answer) == QLatin1String("login") ? device.login : device.password;
+    ASSERT_TRUE(waitUntil([&] { return !device.loginAnswers.isEmpty(); }));
+    EXPECT_EQ(device.loginAnswers.first(), expected);
+    EXPECT_EQ(device.lineEnds.value(0), QByteArray("\r")) << "the device negotiated: CR alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Chunks, LoginPrompts,
+                         ::testing::Values(PromptCase {"LoginThenBlank", "\r\nlogin: ", "login"},
+                                           PromptCase {"LoginAtChunkEnd", "KELTA\r\nlogin:", "login"},
+                                           PromptCase {"PasswordThenBlank", "\r\npassword: ", "password"},
+                                           PromptCase {"CapitalLogin", "\r\nLogin: ", nullptr},
+                                           PromptCase {"CapitalPassword", "\r\nPassword: ", nullptr},
+                                           PromptCase {"LoginGluedToAName", "\r\nPDUlogin: ", nullptr},
+                                           PromptCase {"HalfAPrompt", "\r\npass", nullptr}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,14 @@
 
 #include <QRegularExpression>
 
+QList<QPair<QString, QString>> queuedEntries(const PduLink &link)
+{
+    QList<QPair<QString, QString>> entries;
+    for (const T_Command *entry = link.GetCommandFromQueue(); entry; entry = entry->Next.get())
+        entries.append({entry->Tag, entry->Text});
+    return entries;
+}
+
 LinkProbe::LinkProbe(PduLink &link)
 {
     connect(&link, &PduLink::monitorLine, this, [this](const QString &line) { monitor.append(line); });

@@ -5,9 +5,13 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QStringList>
 
 class PduLink;
+
+// The queue's entries behind the sentinel, head first, as (tag, text).
+QList<QPair<QString, QString>> queuedEntries(const PduLink &link);
 
 // Records what a link reports to the window: monitor lines, queue counts, messages, decoded lines.
 class LinkProbe : public QObject
@@ -34,7 +38,7 @@ public:
 
     // Monitor lines without the "hh:nn:ss:" prefix of the connection events (other lines as they are).
     QStringList monitorTexts() const;
-    // The reply lines shown, between an entry's start line and its "End of command " line.
+    // How many monitor lines are exactly this line.
     int count(const QString &line) const { return int(monitor.count(line)); }
     bool contains(const QString &text) const; // some monitor line contains the text
 };

@@ -190,7 +190,7 @@ void TestDevice::onNewConnection()
         if (!negotiation.isEmpty())
             socket->write(negotiation);
         if (!loginPromptNever)
-            writeReply(raw, "\r\nKELTA PDU QELM-K7\r\nlogin: ");
+            writeReply(raw, greeting, Write::LoginPrompt);
     }
 }
 
@@ -270,19 +270,19 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
     case Session::Stage::Login:
         loginAnswers.append(text);
         session->stage = Session::Stage::Password;
-        writeReply(session, "\r\npassword: ");
+        writeReply(session, "\r\npassword: ", Write::LoginPrompt);
         return;
     case Session::Stage::Password: {
         loginAnswers.append(text);
         const bool accepted = !invalidLogin && loginAnswers.size() >= 2
                 && loginAnswers.at(loginAnswers.size() - 2) == login && text == password;
         if (!accepted) {
-            writeReply(session, "\r\nInvalid login or password\r\n");
+            writeReply(session, "\r\nInvalid login or password\r\n", Write::LoginPrompt);
             session->stage = Session::Stage::Login;
             return;
         }
         session->stage = Session::Stage::Ready;
-        writeReply(session, "\r\n> ");
+        writeReply(session, "\r\n> ", Write::LoginPrompt);
         return;
     }
     case Session::Stage::Ready:
@@ -322,10 +322,12 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
     writeReply(session, reply);
 }
 
-void TestDevice::writeReply(Session *session, const QByteArray &bytes)
+void TestDevice::writeReply(Session *session, const QByteArray &bytes, Write kind)
 {
     QList<QByteArray> pieces;
-    if (splitEveryByte) {
+    if (kind == Write::LoginPrompt && !splitLoginPrompts) {
+        pieces.append(bytes);
+    } else if (splitEveryByte) {
         for (char c : bytes)
             pieces.append(QByteArray(1, c));
     } else if (!splitOffsets.isEmpty()) {

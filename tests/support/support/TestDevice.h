@@ -36,6 +36,7 @@ public:
     bool echoCommands = false; // echo every received command line before its reply
     bool invalidLogin = false; // answer "Invalid" whatever the account
     bool loginPromptNever = false; // ask nothing after the connection is made
+    QByteArray greeting = "\r\nKELTA PDU QELM-K7\r\nlogin: "; // written after the negotiation
     bool commandPromptNever = false; // never end a command reply with ">"
     bool closeOnAccept = false; // close every connection as soon as it is made
     // End the session on "quit", silently: whatever the device said then would be handled under the
@@ -50,6 +51,10 @@ public:
     QList<int> splitOffsets;
     // Every reply written one byte per piece.
     bool splitEveryByte = false;
+    // Whether the two switches above also cut the login exchange's prompts. A test of split replies
+    // turns this off: whenever its session ends between two commands (the "quit" of a queue that ran
+    // dry), the next login would otherwise meet a split prompt, which is never answered.
+    bool splitLoginPrompts = true;
 
     // A reply body (lines without line ends) for a command line, in place of the built-in one.
     void setReply(const QString &command, const QList<QByteArray> &lines);
@@ -83,7 +88,8 @@ private:
     void onNewConnection();
     void onReadyRead(Session *session);
     void handleLine(Session *session, const QByteArray &line);
-    void writeReply(Session *session, const QByteArray &bytes);
+    enum class Write { Reply, LoginPrompt };
+    void writeReply(Session *session, const QByteArray &bytes, Write kind = Write::Reply);
     void writePieces(Session *session, QList<QByteArray> pieces);
     void writeNextPiece(std::weak_ptr<Session> session);
     QList<QByteArray> replyFor(const QString &command) const;
