@@ -6,6 +6,7 @@
 #include "tabs/TabKit.h"
 #include "tabs/Tabs.h"
 #include "widgets/Led.h"
+#include "widgets/PasswordChar.h"
 #include "widgets/UpDown.h"
 
 #include <QAction>
@@ -23,7 +24,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -49,19 +49,6 @@ constexpr int ToolButtonHeight = 22;
 constexpr int TabRowHeight = 20;
 
 const QString StatusBarText = QStringLiteral("KELTA Supervisor Device");
-
-// Password boxes show every character as "#".
-class HashPasswordStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return '#';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 QPushButton *toolButton(QWidget *parent, const QString &name, const QString &text, int tag)
 {
@@ -337,10 +324,7 @@ QWidget *TForm1::buildConnectionBox(QWidget *parent)
     m_edit22 = boxEdit(box, QStringLiteral("Edit22"), 15);
     m_edit23 = boxEdit(box, QStringLiteral("Edit23"), 15);
     m_edit34 = boxEdit(box, QStringLiteral("Edit34"), 5);
-    m_edit23->setEchoMode(QLineEdit::Password);
-    auto *hashStyle = new HashPasswordStyle;
-    hashStyle->setParent(m_edit23);
-    m_edit23->setStyle(hashStyle);
+    setPasswordChar(m_edit23);
     m_edit34->setFixedWidth(60);
     form->addRow(QStringLiteral("Address:"), m_edit24);
     form->addRow(QStringLiteral("Login:"), m_edit22);

@@ -1,12 +1,12 @@
 #include "book/BookDialogKit.h"
 
 #include "BookSettings.h"
+#include "widgets/PasswordChar.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QStyle>
 
@@ -14,19 +14,6 @@ namespace {
 
 // Every edit of these dialogs holds a password or a login of the book: at most 15 characters.
 constexpr int FieldWidth = 15;
-
-// Password edits show every character as "#".
-class HashPasswordStyle : public QProxyStyle
-{
-public:
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *returnData) const override
-    {
-        if (hint == SH_LineEdit_PasswordCharacter)
-            return '#';
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 Qt::WindowFlags borderFlags(BookDialog::Border border)
 {
@@ -87,10 +74,7 @@ QLineEdit *BookDialog::edit(const QString &name, const QRect &geometry)
 QLineEdit *BookDialog::passwordEdit(const QString &name, const QRect &geometry)
 {
     QLineEdit *e = edit(name, geometry);
-    e->setEchoMode(QLineEdit::Password);
-    auto *style = new HashPasswordStyle;
-    style->setParent(e);
-    e->setStyle(style);
+    setPasswordChar(e);
     return e;
 }
 

@@ -2,7 +2,7 @@
 #include "Tabs.h"
 
 #include "TabKit.h"
-#include "TabKitB.h"
+#include "widgets/PasswordChar.h"
 #include "widgets/Shape.h"
 #include "widgets/UpDown.h"
 
@@ -19,7 +19,6 @@ namespace {
 // Texts the device keeps: login, password, community and dotted addresses are at most 15 characters.
 constexpr int FieldLength = 15;
 constexpr int MacLength = 17;
-constexpr QChar SecretChar = u'#';
 
 constexpr int CaptionWidth = 86;
 constexpr int FieldWidth = 116;
@@ -37,8 +36,8 @@ void buildAccount(QWidget *page)
                                        QPoint(10, 76), CaptionWidth, FieldWidth, 1, FieldLength);
     QLineEdit *confirm = labelledEdit(box, QStringLiteral("Confirm:"), QStringLiteral("Edit37"),
                                       QPoint(10, 100), CaptionWidth, FieldWidth, 1, FieldLength);
-    TabKitB::setPasswordChar(password, SecretChar);
-    TabKitB::setPasswordChar(confirm, SecretChar);
+    setPasswordChar(password);
+    setPasswordChar(confirm);
     button(box, QStringLiteral("BitBtn93"), QStringLiteral("Commit"), QRect(218, 87, 62, ButtonHeight));
 }
 
@@ -81,7 +80,7 @@ void buildSnmp(QWidget *page)
     radioButton(box, QStringLiteral("RadioButton6"), QStringLiteral("OFF"), QRect(160, 26, 60, 20));
     QLineEdit *community = labelledEdit(box, QStringLiteral("Community:"), QStringLiteral("Edit46"),
                                         QPoint(14, 52), 82, FieldWidth, 1, FieldLength);
-    TabKitB::setPasswordChar(community, SecretChar);
+    setPasswordChar(community);
 
     // The six managers, in two columns of three.
     frame(box, QStringLiteral("Shape127"), QRect(6, 86, 340, 112));

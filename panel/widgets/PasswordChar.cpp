@@ -1,9 +1,7 @@
-#include "TabKitB.h"
+#include "PasswordChar.h"
 
 #include <QLineEdit>
 #include <QProxyStyle>
-
-namespace TabKitB {
 
 namespace {
 // The platform style with another masking character for password fields.
@@ -34,5 +32,3 @@ void setPasswordChar(QLineEdit *edit, QChar mask)
     edit->setStyle(new PasswordCharStyle(mask, edit));
     edit->setEchoMode(QLineEdit::Password);
 }
-
-} // namespace TabKitB
