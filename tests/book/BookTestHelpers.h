@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BookFile.h"
+#include "support/RowNames.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,22 +21,7 @@
 #include <ostream>
 #include <string>
 
-namespace BookTestNames {
-// A row of a parameterised table prints as its name, in the test listing and in failures.
-template<class Row>
-requires requires(const Row &row)
-{
-    std::string(row.name);
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
-// The test name of a row: its name.
-inline constexpr auto RowName = [](const auto &info) {
-    return std::string(info.param.name);
-};
-} // namespace BookTestNames
+namespace BookTestNames = RowNames;
 
 // Readable failures for the Qt types the book tests compare.
 inline void PrintTo(const QByteArray &bytes, std::ostream *os)

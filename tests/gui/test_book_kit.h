@@ -9,6 +9,7 @@
 #include "AddrBook.h"
 #include "BookFile.h"
 #include "ControlLookup.h"
+#include "support/RowNames.h"
 #include "support/Wait.h"
 
 #include <QAction>
@@ -33,20 +34,8 @@
 
 namespace BookKit {
 
-// A row of a parameterised table prints as its name, in the test listing and in failures.
-template<class Row>
-requires requires(const Row &row)
-{
-    std::string(row.name);
-}
-void PrintTo(const Row &row, std::ostream *os)
-{
-    *os << row.name;
-}
-// The test name of a row: its name.
-inline constexpr auto RowName = [](const auto &info) {
-    return std::string(info.param.name);
-};
+using RowNames::PrintTo;
+using RowNames::RowName;
 
 struct Rec
 {
