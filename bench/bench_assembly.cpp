@@ -50,11 +50,14 @@ QList<QByteArray> archiveReply(int rows, bool settings)
     return chunks;
 }
 
-void run(benchmark::State &state, const char *tag, bool settings)
+// One archive read after another through the link; the decoder is the program's own unless given.
+void run(benchmark::State &state, const char *tag, bool settings, PduLink::LineDecoder decoder = {})
 {
     PduLink link;
     link.stopScheduler();
     link.QueueRunning = false;
+    if (decoder)
+        link.setLineDecoder(std::move(decoder));
     const QList<QByteArray> chunks = archiveReply(int(state.range(0)), settings);
     qint64 bytes = 0;
     for (const QByteArray &chunk : chunks)
@@ -86,50 +89,19 @@ void BM_ArchiveSettings(benchmark::State &state)
 // into a scratch record.
 void BM_ArchiveMeasurementsDecoded(benchmark::State &state)
 {
-    PduLink link;
-    link.stopScheduler();
-    link.QueueRunning = false;
     TDataRec scratch {};
-    link.setLineDecoder([&scratch](const QString &, const QByteArray &line, DeviceState &) {
+    run(state, "get_archive_data", false, [&scratch](const QString &, const QByteArray &line, DeviceState &) {
         IdTelnetGet_Data(line, scratch);
+        benchmark::DoNotOptimize(scratch);
         return ReplyEffect::ArchiveRow;
     });
-    const QList<QByteArray> chunks = archiveReply(int(state.range(0)), false);
-    qint64 bytes = 0;
-    for (const QByteArray &chunk : chunks)
-        bytes += chunk.size();
-    const QString tag = QStringLiteral("get_archive_data");
-    for (auto _ : state) {
-        link.PutCommandToQueue(tag, QString());
-        link.CurrentTag = tag;
-        link.IdTelnet1WyslijKomende(QString());
-        for (const QByteArray &chunk : chunks)
-            link.IdTelnet1DataAvailable(chunk);
-        benchmark::DoNotOptimize(scratch);
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
 }
 
 // The assembly alone: the same reply under a tag whose lines go nowhere but the line cutter.
 void BM_AssemblyOnly(benchmark::State &state)
 {
-    PduLink link;
-    link.stopScheduler();
-    link.QueueRunning = false;
-    link.setLineDecoder([](const QString &, const QByteArray &, DeviceState &) { return ReplyEffect::None; });
-    const QList<QByteArray> chunks = archiveReply(int(state.range(0)), false);
-    qint64 bytes = 0;
-    for (const QByteArray &chunk : chunks)
-        bytes += chunk.size();
-    const QString tag = QStringLiteral("get_archive_data");
-    for (auto _ : state) {
-        link.PutCommandToQueue(tag, QString());
-        link.CurrentTag = tag;
-        link.IdTelnet1WyslijKomende(QString());
-        for (const QByteArray &chunk : chunks)
-            link.IdTelnet1DataAvailable(chunk);
-    }
-    state.SetBytesProcessed(state.iterations() * bytes);
+    run(state, "get_archive_data", false,
+        [](const QString &, const QByteArray &, DeviceState &) { return ReplyEffect::None; });
 }
 
 } // namespace
