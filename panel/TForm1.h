@@ -145,6 +145,12 @@ public:
     // The slot of the MASTER-SLAVE master (1..8, the highest when several), 0 when there is none.
     int MS_FindMaster();
 
+    // ---- The commit gate (CommitGate.cpp) ----
+    // Every Commit and the slot toggle are held while the window shows anything but this device's live
+    // settings: a replayed archive instant holds them until the next live settings read releases them.
+    void HoldCommitsUntilLiveSettings();
+    bool CommitsHeld() const { return m_commitsHeld; }
+
     // The message box shown last (none once it is closed).
     TForm8 *Form8() const { return m_form8; }
 
@@ -228,6 +234,7 @@ private:
     QTimer m_timer1; // autorefresh
     QTimer m_timer12; // start-up unlock, once after the first show
     QPointer<TForm8> m_form8;
+    bool m_commitsHeld = false;
 
     // Controls of the outline that this window's own handlers use.
     QToolBar *m_toolBar1 = nullptr;
