@@ -1,7 +1,121 @@
-// The commit gate of the main window: what holds every write while the display is not live.
+// The commit gate of the main window: what holds every write while the display is not live, which
+// device the tabs were read from, and which of its configuration items have been read since the blanking.
 #include "TForm1.h"
+
+#include "CommitSources.h"
+
+#include "ControlLookup.h"
+#include "Conversions.h"
+#include "Guard.h"
+#include "widgets/UpDown.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// Every Commit button and the two on-screen toggles of the slot tabs.
+constexpr const char *GatedButtons[] = {
+        "BitBtn45", "BitBtn43", "BitBtn20", "BitBtn27",  "BitBtn31", "BitBtn37", "BitBtn46",
+        "BitBtn52", "BitBtn62", "BitBtn60", "BitBtn85",  "BitBtn95", "BitBtn57", "BitBtn58",
+        "BitBtn91", "BitBtn92", "BitBtn93", "BitBtn100", "BitBtn86",
+};
+
+const QString SettingsReadTag = QStringLiteral("get_sett");
+
+} // namespace
+
+TForm1::CommitSources &TForm1::commitSources()
+{
+    if (!m_commitSources) {
+        m_commitSources = std::make_shared<CommitSources>();
+        // Connected once, after the window's own refresh of the same reply, so that the release below
+        // comes after the fill has enabled the display.
+        connect(&m_link, &PduLink::replyDecoded, this,
+                guarded([this](ReplyEffect effect, const QString &tag, const QByteArray &) {
+                    if (effect == ReplyEffect::Clock) {
+                        commitSources().clockEdited = false;
+                        commitSources().systemTime = false;
+                    }
+                    const bool settings = effect == ReplyEffect::Settings && tag == SettingsReadTag;
+                    const bool configuration = effect == ReplyEffect::Configuration
+                            || effect == ReplyEffect::ConfigurationRefresh;
+                    if (!settings && !configuration)
+                        return;
+                    commitSources().reads.insert(tag, DeviceIdentity {m_edit24->text(), m_edit34->text()});
+                    if (settings && m_commitsHeld) {
+                        m_commitsHeld = false;
+                        for (const char *name : GatedButtons)
+                            findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(true);
+                    }
+                }));
+    }
+    return *m_commitSources;
+}
+
+const TForm1::CommitSources &TForm1::commitSources() const
+{
+    static const CommitSources none;
+    return m_commitSources ? *m_commitSources : none;
+}
 
 void TForm1::HoldCommitsUntilLiveSettings()
 {
     m_commitsHeld = true;
+    applyCommitGate();
+}
+
+void TForm1::applyCommitGate()
+{
+    if (!m_commitsHeld)
+        return;
+    for (const char *name : GatedButtons)
+        findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(false);
+}
+
+void TForm1::forgetDeviceReadings()
+{
+    CommitSources &sources = commitSources();
+    sources.reads.clear();
+    sources.clockEdited = false;
+    sources.systemTime = false;
+}
+
+bool TForm1::wasRead(const QString &readTag) const
+{
+    return commitSources().reads.contains(readTag);
+}
+
+void TForm1::requireDeviceValues(const QStringList &readTags, const QString &what)
+{
+    if (m_commitsHeld)
+        throw ZudavError(QStringLiteral("The tabs show an archived instant, not the device: read the device "
+                                        "again before you commit %1.")
+                                 .arg(what));
+    const DeviceIdentity box {m_edit24->text(), m_edit34->text()};
+    const QHash<QString, DeviceIdentity> &reads = commitSources().reads;
+    QStringList needed {SettingsReadTag};
+    needed += readTags;
+    for (const QString &tag : needed) {
+        const auto read = reads.constFind(tag);
+        if (read == reads.cend())
+            throw ZudavError(QStringLiteral("%1 has not been read from the device yet: read it (GetAllData) "
+                                            "before you commit it.")
+                                     .arg(what));
+        if (*read != box)
+            throw ZudavError(
+                    QStringLiteral("The tabs were read from %1, but the connection box now names %2: "
+                                   "read this device before you commit %3.")
+                            .arg(read->text(), box.text(), what));
+    }
+}
+
+void TForm1::syncTimeZoneUpDown()
+{
+    auto *upDown = findControl<TUpDown>(this, QStringLiteral("UpDown8"));
+    const QString zone = findControl<QLabel>(this, QStringLiteral("Label208"))->text();
+    qint32 position = 0;
+    if (TryStrToInt(zone, position) && position >= upDown->Min() && position <= upDown->Max())
+        upDown->setPosition(position);
 }

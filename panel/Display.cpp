@@ -141,10 +141,12 @@ void TForm1::FillForm()
 {
     for (QGroupBox *group : displayGroups())
         DisableAll(this, group, true);
+    applyCommitGate();
 }
 
 void TForm1::ClearForm()
 {
+    forgetDeviceReadings();
     DeviceState &state = m_link.state();
     state.PDUData = TDataRec {};
     state.PDUEvents = TEventsRec {};

@@ -268,6 +268,7 @@ void TForm1::FillConfiguration(const TConfRec &conf)
     checkPair(1, 2, conf.SNTP);
     RadioButton1Change();
     setText(c.label208, conf.TimeZone);
+    syncTimeZoneUpDown();
     setText(c.edit31, NetAdrToStr(conf.IP));
     setText(c.edit32, NetAdrToStr(conf.NetMask));
     setText(c.edit33, NetAdrToStr(conf.Gateway));

@@ -99,6 +99,8 @@ TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     connectLink();
     connectEditors();
     connectAddressBook();
+    connectMenus();
+    connectCommits();
     FormCreate();
 }
 
@@ -209,6 +211,10 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (!confirmCloseWithQueuedWrites()) {
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

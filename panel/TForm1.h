@@ -150,6 +150,53 @@ public:
     // settings: a replayed archive instant holds them until the next live settings read releases them.
     void HoldCommitsUntilLiveSettings();
     bool CommitsHeld() const { return m_commitsHeld; }
+    // Keeps the held buttons disabled after the display walk has enabled its groups.
+    void applyCommitGate();
+    // The blanking forgets which device the tabs were read from and what has been read.
+    void forgetDeviceReadings();
+    // Before a Commit queues anything: the gate is open, the settings line and each of readTags were
+    // read since the last blanking, and from the device the connection box still names. Throws
+    // ZudavError naming what is missing (what: the setting the Commit writes).
+    void requireDeviceValues(const QStringList &readTags, const QString &what);
+    bool wasRead(const QString &readTag) const;
+    // UpDown8 follows the time zone the device reported, when it reads as one of its positions.
+    void syncTimeZoneUpDown();
+
+    // ---- Commits (SlotCommits.cpp, DisplayCommits.cpp, NetworkCommits.cpp) ----
+    void connectCommits();
+    void BitBtn45Click(); // MANAGEMENT "Turn ON"/"Turn OFF"
+    void BitBtn43Click(); // MANAGEMENT
+    void BitBtn20Click(); // SOFT-START
+    void BitBtn27Click(); // MASTER-SLAVE
+    void BitBtn31Click(); // THERMOSTAT
+    void BitBtn37Click(); // HUMIDISTAT
+    void BitBtn46Click(); // ALARMS I
+    void BitBtn52Click(); // ALARMS II
+    void BitBtn62Click(); // PDU-DISPLAY "Hide"/"Show"
+    void BitBtn60Click(); // LCD Display
+    void BitBtn85Click(); // LCD message
+    void BitBtn95Click(); // PDU name
+    void BitBtn57Click(); // slot names
+    void BitBtn58Click(); // PDU-SETTING
+    void BitBtn91Click(); // ETHERNET
+    void BitBtn97Click(); // "RestartEth"
+    void BitBtn92Click(); // login
+    void BitBtn93Click(); // password
+    void BitBtn100Click(); // SNMP
+    void BitBtn86Click(); // Date/Time
+
+    // ---- Menus and the monitor (Menus.cpp, Monitor.cpp) ----
+    void connectMenus();
+    void MenuPDU_TabClick(QObject *sender); // Setting > a tab: the item's Tag is the tab index
+    void MenuItem21Click(); // View > "Show TechData"
+    void BB3Click(); // Help > "About" and the about panel's "Close"
+    void MenuItem8Click(); // File > "Exit"
+    // The monitor keeps its newest lines and follows the newest one unless the operator scrolled up.
+    void setUpMonitor();
+    // The queued writes ("set_" entries) that a close would drop.
+    int queuedWrites() const;
+    // Asks before closing when writes are still queued; true when the window may close.
+    bool confirmCloseWithQueuedWrites();
 
     // The message box shown last (none once it is closed).
     TForm8 *Form8() const { return m_form8; }
@@ -235,6 +282,10 @@ private:
     QTimer m_timer12; // start-up unlock, once after the first show
     QPointer<TForm8> m_form8;
     bool m_commitsHeld = false;
+    struct CommitSources;
+    std::shared_ptr<CommitSources> m_commitSources; // created on first use
+    CommitSources &commitSources();
+    const CommitSources &commitSources() const;
 
     // Controls of the outline that this window's own handlers use.
     QToolBar *m_toolBar1 = nullptr;

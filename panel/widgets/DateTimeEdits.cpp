@@ -7,6 +7,10 @@ TLSDateEdit::TLSDateEdit(QWidget *parent)
 {
     setDisplayFormat(QStringLiteral("yyyy.MM.dd"));
     setCalendarPopup(true);
+    connect(this, &QDateEdit::dateChanged, this, [this] {
+        if (!m_filling)
+            emit edited();
+    });
 }
 
 TDateTime TLSDateEdit::Date() const
@@ -16,13 +20,19 @@ TDateTime TLSDateEdit::Date() const
 
 void TLSDateEdit::setDateTimeValue(TDateTime value)
 {
+    m_filling = true;
     setDate(Formats::toQDateTime(value).date());
+    m_filling = false;
 }
 
 TLSTimeEdit::TLSTimeEdit(QWidget *parent)
     : QTimeEdit(parent)
 {
     setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    connect(this, &QTimeEdit::timeChanged, this, [this] {
+        if (!m_filling)
+            emit edited();
+    });
 }
 
 TDateTime TLSTimeEdit::Time() const
@@ -32,5 +42,7 @@ TDateTime TLSTimeEdit::Time() const
 
 void TLSTimeEdit::setDateTimeValue(TDateTime value)
 {
+    m_filling = true;
     setTime(Formats::toQDateTime(value).time());
+    m_filling = false;
 }

@@ -16,6 +16,12 @@ public:
 
     TDateTime Date() const;
     void setDateTimeValue(TDateTime value);
+
+signals:
+    void edited(); // the operator changed the date; setDateTimeValue does not count
+
+private:
+    bool m_filling = false;
 };
 
 class TLSTimeEdit : public QTimeEdit
@@ -27,4 +33,10 @@ public:
 
     TDateTime Time() const; // the fraction of a day
     void setDateTimeValue(TDateTime value);
+
+signals:
+    void edited(); // the operator changed the time; setDateTimeValue does not count
+
+private:
+    bool m_filling = false;
 };

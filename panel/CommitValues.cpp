@@ -1,0 +1,82 @@
+// The value checks of the Commits: reverse conversion, exact round trip and the editor's range.
+#include "CommitValues.h"
+
+#include "Conversions.h"
+#include "EditorSupport.h"
+#include "Errors.h"
+
+namespace {
+
+QString tenthsCelsius(qint32 value)
+{
+    return EditorSupport::tenthsText(value, QStringLiteral("[C]"));
+}
+
+QString tenthsPercent(qint32 value)
+{
+    return EditorSupport::tenthsText(value, QStringLiteral("[%]"));
+}
+
+qint32 digits(const QString &text)
+{
+    return EditorSupport::digitsValue(text);
+}
+
+constexpr qint32 MemoryMin = 2;
+constexpr qint32 MemoryMax = 730;
+constexpr qint32 ZoneMin = -14;
+constexpr qint32 ZoneMax = 14;
+
+[[noreturn]] void refuse(const QString &field, const QString &text, qint32 min, qint32 max)
+{
+    throw ZudavError(QStringLiteral("%1 shows \"%2\", which the device cannot take (%3 to %4): nothing "
+                                    "was sent.")
+                             .arg(field, text)
+                             .arg(min)
+                             .arg(max));
+}
+
+} // namespace
+
+namespace CommitValues {
+
+const CommitValue SoftStartDelay {MinSecToVal, ValToMinSec, 0, 5999};
+const CommitValue MasterSlave {MS_ReConvert, MS_Convert, 0, 999};
+const CommitValue Thermostat {HT_Revert, Term_Convert, 0, 850};
+const CommitValue Humidistat {HT_Revert, Hum_Convert, 0, 999};
+const CommitValue SlotCurrent {CurrRConvert, Curr_Convert, 0, 1000};
+const CommitValue PduCurrent {CurrRConvert, Curr_Convert, 0, 1600};
+const CommitValue PduVoltage {VoltRConvert, VoltConvert, 85, 265};
+const CommitValue PduTemperature {HT_Revert, tenthsCelsius, 0, 850};
+const CommitValue PduHumidity {HT_Revert, tenthsPercent, 0, 999};
+const CommitValue DeltaMasterSlave {MinSecToVal, ValToMinSec, 5, 5999};
+const CommitValue DeltaTemperature {HT_Revert, Term_Convert, 1, 850};
+const CommitValue DeltaHumidity {HT_Revert, Hum_Convert, 1, 999};
+
+qint32 read(const QString &text, const CommitValue &rule, const QString &field)
+{
+    const qint32 value = rule.fromText(text);
+    if (value < rule.min || value > rule.max || rule.toText(value) != text)
+        refuse(field, text, rule.min, rule.max);
+    return value;
+}
+
+qint32 memoryPeriod(const QString &text)
+{
+    const qint32 days = digits(text);
+    if (days < MemoryMin || days > MemoryMax)
+        refuse(QStringLiteral("Memory Period"), text, MemoryMin, MemoryMax);
+    return days;
+}
+
+QString timeZone(const QString &text)
+{
+    qint32 zone = 0;
+    const bool reads = TryStrToInt(text, zone) && zone >= ZoneMin && zone <= ZoneMax;
+    const QString shown = zone >= 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone);
+    if (!reads || shown != text)
+        refuse(QStringLiteral("TimeZone"), text, ZoneMin, ZoneMax);
+    return text;
+}
+
+} // namespace CommitValues

@@ -1,0 +1,43 @@
+#pragma once
+// What the Commits read back from the tabs: a value text through its reverse conversion, accepted only
+// when it is a value the device can take.
+
+#include <QString>
+
+// How one written quantity is shown and read back, and the range its editor holds it in.
+struct CommitValue
+{
+    qint32 (*fromText)(const QString &text);
+    QString (*toText)(qint32 value);
+    qint32 min;
+    qint32 max;
+};
+
+namespace CommitValues {
+
+// The quantities of the slot tabs, ALARMS II and PDU-SETTING.
+extern const CommitValue SoftStartDelay;
+extern const CommitValue MasterSlave;
+extern const CommitValue Thermostat;
+extern const CommitValue Humidistat;
+extern const CommitValue SlotCurrent;
+extern const CommitValue PduCurrent;
+extern const CommitValue PduVoltage;
+extern const CommitValue PduTemperature;
+extern const CommitValue PduHumidity;
+extern const CommitValue DeltaMasterSlave;
+extern const CommitValue DeltaTemperature;
+extern const CommitValue DeltaHumidity;
+
+// The number the text stands for. A text that holds no number raises the conversion's own error; a
+// number outside the range, or one whose text is not the text the number is shown as (a device value
+// the display cannot show), raises ZudavError naming the field.
+qint32 read(const QString &text, const CommitValue &rule, const QString &field);
+
+// The memory period: every digit of the text, read as one whole number of days within 2..730.
+qint32 memoryPeriod(const QString &text);
+
+// The time-zone text: a whole number of hours within -14..14 as the up-down writes it ("+0", "-5").
+QString timeZone(const QString &text);
+
+} // namespace CommitValues
