@@ -305,6 +305,7 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
         return;
     }
 
+    store.apply(text);
     QByteArray reply;
     if (echoCommands)
         reply += line + "\r\n";
@@ -378,9 +379,9 @@ QList<QByteArray> TestDevice::replyFor(const QString &command) const
     if (command == QLatin1String("get --type evt"))
         return {eventsLine()};
     if (command == QLatin1String("get --type set"))
-        return {settingsLine()};
+        return {store.settingsLine(settingsLine())};
     if (command == QLatin1String("date"))
-        return {clockLine()};
+        return {store.clockLine(clockLine())};
     if (command == QLatin1String("getfree"))
         return {sdCardLine()};
     if (command.startsWith(QLatin1String("get --type ")) && command.contains(QLatin1String("--from")))
@@ -408,7 +409,7 @@ QList<QByteArray> TestDevice::replyFor(const QString &command) const
     const QStringList words = command.split(QLatin1Char(' '));
     if (words.size() == 2 && words.first() == QLatin1String("configuration")
         && configuration.contains(words[1]))
-        return {configurationLine(words[1], configuration.value(words[1]))};
+        return {configurationLine(words[1], store.configuration(words[1], configuration.value(words[1])))};
     if (command.startsWith(QLatin1String("set ")) || command.startsWith(QLatin1String("configuration "))
         || command.startsWith(QLatin1String("date ")) || command == QLatin1String("reset"))
         return {QByteArrayLiteral("OK")};
