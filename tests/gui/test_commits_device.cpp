@@ -1,0 +1,114 @@
+// Commits against the test device over loopback: the write reaches the device, the pause and the
+// read-back follow, and the tab then shows what the device took.
+#include "CommitTestKit.h"
+
+#include "support/Wait.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace CommitTestKit;
+using WindowTestKit::MessageBoxWatcher;
+
+namespace {
+
+class CommitAgainstDevice : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(WindowTestKit::showWithoutUnlock(window));
+        window.AccessCredentialsShow(true);
+        const std::pair<const char *, QString> box[] = {{"Edit24", device.address()},
+                                                        {"Edit34", QString::number(device.port())},
+                                                        {"Edit22", device.login},
+                                                        {"Edit23", QStringLiteral("#####")}};
+        for (const auto &[name, text] : box)
+            QTest::keyClicks(control<QLineEdit>(name), text);
+        window.link().setDevicePassword(device.password);
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name)
+    {
+        return findControl<T>(&window, QString::fromLatin1(name));
+    }
+    QString text(const char *name) { return control(name)->property("text").toString(); }
+    void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+
+    // Reads the device with "GetAllData" and waits until the queue has run dry.
+    void readAll()
+    {
+        click("BitBtn4");
+        ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0 && wasFilled(); }, 10000))
+                << watcher.texts().join(QLatin1Char('\n')).toStdString();
+    }
+    bool wasFilled() { return text("Label301") != QStringLiteral("--\"--'"); }
+
+    // The commands the device received from the first one that starts with `from`.
+    QStringList commandsFrom(const QString &from)
+    {
+        const qsizetype start = device.commands.indexOf(from);
+        return start < 0 ? QStringList() : QStringList(device.commands.mid(start));
+    }
+
+    TestDevice device;
+    MessageBoxWatcher watcher;
+    TForm1 window {WindowTestKit::fastTiming()};
+};
+
+TEST_F(CommitAgainstDevice, SoftStartWritesPausesAndReadsBack)
+{
+    readAll();
+    ASSERT_EQ(window.link().state().PDUSett.SoftStart[3], 15);
+    control<QLabel>("Label303")->setText(QStringLiteral("01\"40'"));
+    click("BitBtn20");
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    const QStringList sent = commandsFrom(QStringLiteral("set soft 0005000A006400140019001E00230028"));
+    ASSERT_FALSE(sent.isEmpty()) << device.commands.join(QLatin1Char('\n')).toStdString();
+    // The pause sends nothing; the four reads follow the write.
+    EXPECT_EQ(sent.mid(1, 4), (QStringList {"get --type mea", "get --type evt", "get --type set", "date"}));
+    EXPECT_EQ(window.link().state().PDUSett.SoftStart[3], 100);
+    EXPECT_EQ(text("Label303"), QStringLiteral("01\"40'"));
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// The DASHBOARD name is no editor: it changes only when the device reports the new name.
+TEST_F(CommitAgainstDevice, PduNameShowsWhatTheDeviceTook)
+{
+    readAll();
+    ASSERT_EQ(text("Edit20"), QStringLiteral("PDU-1   "));
+    control<QLineEdit>("Edit72")->setText(QStringLiteral("RACK-7"));
+    click("BitBtn95");
+    ASSERT_TRUE(waitUntil([&] { return text("Edit20") == QStringLiteral("RACK-7  "); }, 10000))
+            << text("Edit20").toStdString();
+    EXPECT_EQ(commandsFrom(QStringLiteral("set pdu_name 5241434B2D372020")).mid(0, 2),
+              (QStringList {"set pdu_name 5241434B2D372020", "get --type set"}));
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CommitAgainstDevice, ManualAddressIsReadBackFromTheDevice)
+{
+    readAll();
+    QTest::mouseClick(control<QRadioButton>("RadioButton4"), Qt::LeftButton);
+    QLineEdit *ip = control<QLineEdit>("Edit31");
+    ip->clear();
+    QTest::keyClicks(ip, QStringLiteral("10.0.0.5"));
+    click("BitBtn91");
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    EXPECT_EQ(commandsFrom(QStringLiteral("configuration dhcp 0")).mid(0, 9),
+              (QStringList {"configuration dhcp 0", "configuration ip 10.0.0.5",
+                            "configuration netmask 255.255.255.0", "configuration gateway 192.168.1.1",
+                            "configuration ip", "configuration netmask", "configuration gateway",
+                            "configuration mac", "configuration dhcp"}));
+    EXPECT_EQ(window.link().state().PDUConf.IP, (TNetAdr {10, 0, 0, 5}));
+    EXPECT_EQ(ip->text(), QStringLiteral("10.0.0.5"));
+    EXPECT_TRUE(control<QRadioButton>("RadioButton4")->isChecked());
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
