@@ -2,9 +2,12 @@
 #include "CommitQueue.h"
 
 #include "ControlLookup.h"
+#include "HexPayload.h"
 #include "PduLink.h"
 #include "tabs/TabKit.h"
 #include "widgets/Led.h"
+
+#include <QSpinBox>
 
 namespace CommitQueue {
 
@@ -31,17 +34,19 @@ void putPause(PduLink &link)
     link.PutCommandToQueue(QString::fromLatin1(TagTable::PauseTag), QString::fromLatin1(TagTable::PauseText));
 }
 
-std::array<bool, 8> greenLamps(const QObject *window, const QString &prefix)
+QString greenLampsMask(const QObject *window, const QString &prefix)
 {
     std::array<bool, 8> on {};
     for (int s = 1; s <= 8; ++s)
         on[s - 1] = findControl<TuELED>(window, prefix, s)->Color() == Colours::clGreen;
-    return on;
+    PayloadBuffer payload;
+    payload.setByte(1, HexPayload::slotMask(on));
+    return payload.hex(1);
 }
 
-void flipLamp(const QObject *window, const QString &prefix, int slot)
+void flipSelectedLamp(const QObject *window, const QString &selector, const QString &prefix)
 {
-    auto *lamp = findControl<TuELED>(window, prefix, slot);
+    auto *lamp = findControl<TuELED>(window, prefix, findControl<QSpinBox>(window, selector)->value());
     lamp->setColor(lamp->Color() == Colours::clGreen ? Colours::clRed : Colours::clGreen);
 }
 

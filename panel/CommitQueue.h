@@ -21,9 +21,10 @@ void putReads(PduLink &link, std::initializer_list<const char *> tags);
 // The pause entry ("delay", "7s") that lets the device take a write before it is read back.
 void putPause(PduLink &link);
 
-// Green lamps of prefix + 1 .. prefix + 8 (uELED20 + s): the slots that are on or shown.
-std::array<bool, 8> greenLamps(const QObject *window, const QString &prefix);
-// Flips lamp prefix + slot: green becomes red, every other colour green.
-void flipLamp(const QObject *window, const QString &prefix, int slot);
+// The slot mask of the green lamps prefix + 1 .. prefix + 8 (uELED20 + s), the slots that are on or
+// shown, as its two payload digits.
+QString greenLampsMask(const QObject *window, const QString &prefix);
+// Flips the lamp of the slot the selector shows: green becomes red, every other colour green.
+void flipSelectedLamp(const QObject *window, const QString &selector, const QString &prefix);
 
 } // namespace CommitQueue

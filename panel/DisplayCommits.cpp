@@ -9,7 +9,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QSpinBox>
 
 namespace {
 
@@ -35,17 +34,15 @@ QString editText(const TForm1 *window, const QString &name)
 
 void TForm1::BitBtn62Click()
 {
-    const int slot = findControl<QSpinBox>(this, QStringLiteral("SpinEdit8"))->value();
-    CommitQueue::flipLamp(this, QStringLiteral("uELED21"), slot);
+    CommitQueue::flipSelectedLamp(this, QStringLiteral("SpinEdit8"), QStringLiteral("uELED21"));
     SpinEdit8Change();
 }
 
 void TForm1::BitBtn60Click()
 {
     requireDeviceValues({}, PduDisplay);
-    PayloadBuffer payload;
-    payload.setByte(1, HexPayload::slotMask(CommitQueue::greenLamps(this, QStringLiteral("uELED21"))));
-    queueDisplayWrite(m_link, QStringLiteral("set_banner"), payload.hex(1));
+    queueDisplayWrite(m_link, QStringLiteral("set_banner"),
+                      CommitQueue::greenLampsMask(this, QStringLiteral("uELED21")));
 }
 
 void TForm1::BitBtn85Click()

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QSpinBox>
 
 #include <array>
 #include <vector>
@@ -112,18 +111,16 @@ void commitSlotValues(TForm1 *window, const SlotCommit &commit,
 
 void TForm1::BitBtn45Click()
 {
-    const int slot = findControl<QSpinBox>(this, QStringLiteral("SpinEdit2"))->value();
-    CommitQueue::flipLamp(this, QStringLiteral("uELED20"), slot);
+    CommitQueue::flipSelectedLamp(this, QStringLiteral("SpinEdit2"), QStringLiteral("uELED20"));
     SpinEdit2Change();
 }
 
 void TForm1::BitBtn43Click()
 {
     requireDeviceValues({}, QStringLiteral("MANAGEMENT"));
-    PayloadBuffer payload;
-    payload.setByte(1, HexPayload::slotMask(CommitQueue::greenLamps(this, QStringLiteral("uELED20"))));
     const QString tag = QStringLiteral("set_maintenance");
-    queueSlotWrite(m_link, tag, TagTable::commandText(tag) + payload.hex(1));
+    queueSlotWrite(m_link, tag,
+                   TagTable::commandText(tag) + CommitQueue::greenLampsMask(this, QStringLiteral("uELED20")));
 }
 
 void TForm1::BitBtn20Click()

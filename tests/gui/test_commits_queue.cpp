@@ -341,3 +341,39 @@ INSTANTIATE_TEST_SUITE_P(Commits, CommitQueue, ::testing::ValuesIn(Cases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// "System Time" sends the workstation's time at the moment of the Commit, not at the moment of the press.
+TEST_F(CommitWindowTest, SystemTimeIsTakenAtTheCommit)
+{
+    readDevice(*window);
+    control<QRadioButton>(QStringLiteral("RadioButton2"))->setChecked(true);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn87")), Qt::LeftButton);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn86")), Qt::LeftButton);
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+    const Entries entries = queued(*window);
+    ASSERT_EQ(entries.size(), 6u);
+    EXPECT_EQ(entries[1].first, QStringLiteral("set_date"));
+    const QDateTime sent =
+            QDateTime::fromString(entries[1].second.mid(5), QStringLiteral("yyyy.MM.dd/HH:mm:ss"));
+    ASSERT_TRUE(sent.isValid()) << entries[1].second.toStdString();
+    EXPECT_LE(before, sent);
+    EXPECT_LE(sent, after);
+}
+
+// A clock reading from the device refills the editors: what the operator set before it is no longer sent.
+TEST_F(CommitWindowTest, DeviceClockReadingForgetsTheEditedDate)
+{
+    readDevice(*window);
+    control<QRadioButton>(QStringLiteral("RadioButton2"))->setChecked(true);
+    control<TLSDateEdit>(QStringLiteral("LSDateEdit1"))->setDate(QDate(2014, 5, 17));
+    deliver(*window, QStringLiteral("get_pdu_date"), TestDevice::clockLine());
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn86")), Qt::LeftButton);
+    EXPECT_EQ(queued(*window),
+              (Entries {{"set_sntp", "configuration sntp 0"}, {"set_timezone", "configuration timezone +3"}}
+               + dateReads()));
+}
+
+} // namespace
