@@ -111,14 +111,14 @@ QString accountValue(TForm1 *window, const char *entry, const char *confirm, con
 void TForm1::BitBtn92Click()
 {
     const QString login = accountValue(this, "Edit30", "Edit38", QStringLiteral("Login"));
-    requireDeviceValues({}, QStringLiteral("the login"));
+    requireDeviceValues({}, QStringLiteral("ETHERNET"));
     CommitQueue::putWrite(m_link, QStringLiteral("set_user"), login);
 }
 
 void TForm1::BitBtn93Click()
 {
     const QString password = accountValue(this, "Edit29", "Edit37", QStringLiteral("Password"));
-    requireDeviceValues({}, QStringLiteral("the password"));
+    requireDeviceValues({}, QStringLiteral("ETHERNET"));
     CommitQueue::putWrite(m_link, QStringLiteral("set_pswd"), password);
 }
 
