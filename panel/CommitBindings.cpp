@@ -39,18 +39,19 @@ void TForm1::connectCommits()
                 guarded(this, button.handler));
 
     // The reads and the gate's release follow every decoded reply from now on.
-    CommitSources &sources = commitSources();
-    const auto edited = [&sources] {
-        sources.clockEdited = true;
-        sources.systemTime = false;
+    commitSources();
+    const std::shared_ptr<CommitSources> sources = m_commitSources;
+    const auto edited = [sources] {
+        sources->clockEdited = true;
+        sources->systemTime = false;
     };
     connect(findControl<TLSDateEdit>(this, QStringLiteral("LSDateEdit1")), &TLSDateEdit::edited, this,
             edited);
     connect(findControl<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit1")), &TLSTimeEdit::edited, this,
             edited);
     connect(findControl<QPushButton>(this, QStringLiteral("BitBtn87")), &QPushButton::clicked, this,
-            [&sources] {
-                sources.systemTime = true;
-                sources.clockEdited = false;
+            [sources] {
+                sources->systemTime = true;
+                sources->clockEdited = false;
             });
 }
