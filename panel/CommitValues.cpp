@@ -29,11 +29,10 @@ constexpr qint32 ZoneMax = 14;
 
 [[noreturn]] void refuse(const QString &field, const QString &text, qint32 min, qint32 max)
 {
-    throw ZudavError(QStringLiteral("%1 shows \"%2\", which the device cannot take (%3 to %4): nothing "
-                                    "was sent.")
-                             .arg(field, text)
-                             .arg(min)
-                             .arg(max));
+    // One multi-argument call: a text holding "%" must not become a placeholder of the next argument.
+    throw ZudavError(
+            QStringLiteral("%1 shows \"%2\", which the device cannot take (%3 to %4): nothing was sent.")
+                    .arg(field, text, QString::number(min), QString::number(max)));
 }
 
 } // namespace
