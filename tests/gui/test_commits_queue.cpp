@@ -377,3 +377,43 @@ TEST_F(CommitWindowTest, DeviceClockReadingForgetsTheEditedDate)
 }
 
 } // namespace
+
+namespace {
+
+// The account boxes and the community box hold secrets: a Commit that sends them leaves them empty.
+TEST_F(CommitWindowTest, SentSecretsLeaveTheirBoxesEmpty)
+{
+    readDevice(*window);
+    struct Box
+    {
+        const char *button;
+        std::vector<const char *> boxes;
+        const char *radio;
+        std::size_t entry;
+        Entry sent;
+    };
+    const Box cases[] = {
+            {"BitBtn92", {"Edit30", "Edit38"}, nullptr, 0, {"set_user", "configuration login Kelta-7"}},
+            {"BitBtn93", {"Edit29", "Edit37"}, nullptr, 0, {"set_pswd", "configuration password Kelta-7"}},
+            {"BitBtn100",
+             {"Edit46"},
+             "RadioButton5",
+             2,
+             {"set_community", "configuration community Kelta-7"}},
+    };
+    for (const Box &b : cases) {
+        emptyQueue(*window);
+        if (b.radio)
+            control<QRadioButton>(QString::fromLatin1(b.radio))->setChecked(true);
+        for (const char *box : b.boxes)
+            QTest::keyClicks(control<QLineEdit>(QString::fromLatin1(box)), QStringLiteral("Kelta-7"));
+        QTest::mouseClick(control<QPushButton>(QString::fromLatin1(b.button)), Qt::LeftButton);
+        const Entries entries = queued(*window);
+        ASSERT_GT(entries.size(), b.entry) << b.button;
+        EXPECT_EQ(entries[b.entry], b.sent) << b.button;
+        for (const char *box : b.boxes)
+            EXPECT_TRUE(control<QLineEdit>(QString::fromLatin1(box))->text().isEmpty()) << box;
+    }
+}
+
+} // namespace
