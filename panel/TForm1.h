@@ -3,7 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "PduLink.h"
-#include "TForm8.h"
+#include "MessageBox.h"
 #include "Timing.h"
 
 #include <QList>

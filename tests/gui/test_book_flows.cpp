@@ -2,9 +2,9 @@
 // (TForm5) and the password change (TForm9), each driven through its dialog as the operator would.
 #include "test_book_kit.h"
 
-#include "book/TForm5.h"
-#include "book/TForm6.h"
-#include "book/TForm9.h"
+#include "book/ExportDialog.h"
+#include "book/ImportDialog.h"
+#include "book/PasswordDialog.h"
 
 #include <QAction>
 #include <QFileDialog>

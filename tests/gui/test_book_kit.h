@@ -4,7 +4,7 @@
 
 #include "TForm1.h"
 #include "WindowTestKit.h"
-#include "book/TForm4.h"
+#include "book/UnlockDialog.h"
 
 #include "AddrBook.h"
 #include "BookFile.h"

@@ -1,4 +1,5 @@
-#include "TForm8.h"
+// TForm8: the message box every message to the operator is shown in.
+#include "MessageBox.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>

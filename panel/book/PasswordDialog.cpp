@@ -1,4 +1,5 @@
-#include "book/TForm9.h"
+// TForm9: the dialog of the book password change.
+#include "book/PasswordDialog.h"
 
 #include <QLineEdit>
 #include <QShowEvent>
