@@ -1,6 +1,7 @@
 #include "DcpCipher.h"
 
 #include <QIODevice>
+#include <QScopeGuard>
 
 #include <cstring>
 #include <vector>
@@ -78,6 +79,8 @@ template<bool Encipher>
 std::uint32_t TDCP_cipher::RunStream(QIODevice &source, QIODevice &destination, std::uint32_t count)
 {
     std::vector<char> buffer(StreamBufferSize, 0);
+    // The buffer holds plaintext, one way or the other: overwritten before it is released.
+    const auto wipe = qScopeGuard([&buffer] { DcpBytes::FillBytes(buffer.data(), buffer.size(), 0); });
     std::uint32_t total = 0;
     auto chunk = [&](std::uint32_t size) {
         const qint64 read = source.read(buffer.data(), size);
