@@ -1,6 +1,8 @@
 // TForm9: the dialog of the book password change.
 #include "book/PasswordDialog.h"
 
+#include "Guard.h"
+
 #include <QLineEdit>
 #include <QShowEvent>
 
@@ -25,9 +27,11 @@ TForm9::TForm9(QWidget *owner)
 
 void TForm9::showEvent(QShowEvent *event)
 {
-    BookDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    runGuarded([&] {
+        BookDialog::showEvent(event);
+        if (!event->spontaneous())
+            FormShow();
+    });
 }
 
 void TForm9::FormShow()
