@@ -50,7 +50,7 @@ void TForm1::MenuItem10Click()
         }))
         return;
     ExportBook(addressBook(), fileName, password, filePassword, confirmation, bookState().sessionPassword,
-               bookMessageSink(*this));
+               bookMessageSink(*this), [this](const QString &file) { return mayReplaceBookFile(file); });
 }
 
 void TForm1::ChangePassword()
