@@ -55,7 +55,11 @@ void TDCP_cipher::SetKeyFromDigest(const QByteArray &text, HashFactory makeHash)
         WipeKey();
     try {
         std::unique_ptr<TDCP_hash> hash = makeHash();
-        std::vector<std::uint8_t> digest(std::size_t(hash->ClassHashSize()) / 8);
+        // A negative size is a digest no buffer can hold; it is refused before anything is allocated.
+        const int hashBits = hash->ClassHashSize();
+        if (hashBits < 0)
+            throw EDCP_cipher(DigestAllocation);
+        std::vector<std::uint8_t> digest(std::size_t(hashBits) / 8);
         hash->StartDigest();
         hash->HashText(text);
         hash->FinishDigest(digest.data());
