@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <limits>
 
@@ -28,9 +29,35 @@ QString createErrorText(const QString &fileName, const QString &reason)
             .arg(QFileInfo(fileName).absoluteFilePath(), reason);
 }
 
-QByteArray fieldBytes(const QString &text, int width)
+// The serialised size: the marker list, and at most this much per record (integers of 5 bytes, texts of
+// 2 bytes plus their field widths), so the buffer is never moved while it grows.
+constexpr qsizetype MarkerListBytes = 37;
+constexpr qsizetype MaxRecordBytes = 2 + 3 * 5 + 5 * 2 + TAddrBookRec::NameWidth + TAddrBookRec::KindWidth
+        + TAddrBookRec::AddressWidth + TAddrBookRec::LoginWidth + TAddrBookRec::PasswordWidth;
+static_assert(MaxRecordBytes == 108);
+
+// A text field as the writer stores it; the bytes are wiped once written.
+void writeField(ValueWriter &writer, const QString &text, int width)
 {
-    return BookText::toBytes(text).left(width);
+    QByteArray bytes = BookText::toBytes(text.left(width));
+    const BookText::WipedOnExit wiped(bytes);
+    writer.WriteString(bytes);
+}
+
+QString readField(ValueReader &reader)
+{
+    QByteArray bytes = reader.ReadString();
+    const BookText::WipedOnExit wiped(bytes);
+    return BookText::fromBytes(bytes);
+}
+
+// The key text of a password. A character outside the 8-bit set would become "?", and every such password
+// would key alike, so it keys nothing.
+QByteArray keyText(const QString &password)
+{
+    if (!BookText::isEightBit(password))
+        throw ZudavError(BookMessages::passwordOutsideCharacterSet());
+    return BookText::toBytes(password);
 }
 
 // One whole stream through a fresh cipher keyed from the password (the sequence every load, save and
@@ -38,20 +65,22 @@ QByteArray fieldBytes(const QString &text, int width)
 template<bool Encipher>
 void runBookCipher(QIODevice &source, QIODevice &destination, std::uint32_t count, const QString &password)
 {
+    QByteArray key = keyText(password);
+    const BookText::WipedOnExit wipedKey(key);
     TDCP_cast256 cipher;
-    cipher.SetKeyFromText<TDCP_sha1>(BookText::toBytes(password));
+    const auto wipeCipher = qScopeGuard([&cipher] { cipher.WipeKey(); });
+    cipher.SetKeyFromText<TDCP_sha1>(key);
     if (Encipher)
         cipher.EncipherStream(source, destination, count);
     else
         cipher.DecipherStream(source, destination, count);
-    cipher.WipeKey();
 }
 
 template<bool Encipher>
 QByteArray bookCipherBytes(const QByteArray &input, const QString &password)
 {
-    QByteArray in = input;
-    QBuffer source(&in);
+    QBuffer source;
+    source.setData(input);
     source.open(QIODevice::ReadOnly);
     QByteArray out;
     out.reserve(input.size());
@@ -63,10 +92,19 @@ QByteArray bookCipherBytes(const QByteArray &input, const QString &password)
 
 } // namespace
 
+namespace BookMessages {
+
+QString passwordOutsideCharacterSet()
+{
+    return QStringLiteral("Password can hold only Western European (Latin-1) characters !");
+}
+
+} // namespace BookMessages
+
 QByteArray SerializeBook(const TAddrBookList &book)
 {
     QByteArray out;
-    out.reserve(37 + (book.size() - 1) * 64);
+    out.reserve(MarkerListBytes + (book.size() - 1) * MaxRecordBytes);
     ValueWriter writer(out);
     writer.WriteListBegin();
     writer.WriteString(QByteArray(BookFile::BookFileMarker));
@@ -75,12 +113,12 @@ QByteArray SerializeBook(const TAddrBookList &book)
         writer.WriteListBegin();
         writer.WriteInteger(record->Id);
         writer.WriteInteger(record->ParentId);
-        writer.WriteString(fieldBytes(record->Name, TAddrBookRec::NameWidth));
-        writer.WriteString(fieldBytes(record->Kind, TAddrBookRec::KindWidth));
-        writer.WriteString(fieldBytes(record->Address, TAddrBookRec::AddressWidth));
+        writeField(writer, record->Name, TAddrBookRec::NameWidth);
+        writeField(writer, record->Kind, TAddrBookRec::KindWidth);
+        writeField(writer, record->Address, TAddrBookRec::AddressWidth);
         writer.WriteInteger(record->Port);
-        writer.WriteString(fieldBytes(record->Login, TAddrBookRec::LoginWidth));
-        writer.WriteString(fieldBytes(record->Password, TAddrBookRec::PasswordWidth));
+        writeField(writer, record->Login, TAddrBookRec::LoginWidth);
+        writeField(writer, record->Password, TAddrBookRec::PasswordWidth);
         writer.WriteListEnd();
     }
     return out;
@@ -105,12 +143,12 @@ void ReadBookRecords(ValueReader &reader, TAddrBookList &book)
         reader.ReadListBegin();
         record.Id = reader.ReadInteger();
         record.ParentId = reader.ReadInteger();
-        record.setName(BookText::fromBytes(reader.ReadString()));
-        record.setKind(BookText::fromBytes(reader.ReadString()));
-        record.setAddress(BookText::fromBytes(reader.ReadString()));
+        record.setName(readField(reader));
+        record.setKind(readField(reader));
+        record.setAddress(readField(reader));
         record.Port = reader.ReadInteger();
-        record.setLogin(BookText::fromBytes(reader.ReadString()));
-        record.setPassword(BookText::fromBytes(reader.ReadString()));
+        record.setLogin(readField(reader));
+        record.setPassword(readField(reader));
         reader.ReadListEnd();
     }
 }
@@ -130,20 +168,31 @@ QByteArray ReadBookFile(const QString &fileName, const QString &password)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EFOpenError(openErrorText(fileName, file.errorString()));
+    if (!BookText::isEightBit(password))
+        return {};
     // Counts are 32-bit: a book file is small, and anything beyond 4 GiB is no book anyway.
     const qint64 size = std::min<qint64>(file.size(), std::numeric_limits<std::uint32_t>::max());
     QByteArray plainText;
     plainText.reserve(qsizetype(size));
     QBuffer buffer(&plainText);
     buffer.open(QIODevice::WriteOnly);
-    runBookCipher<false>(file, buffer, std::uint32_t(size), password);
+    try {
+        runBookCipher<false>(file, buffer, std::uint32_t(size), password);
+    } catch (...) {
+        buffer.close();
+        BookText::wipe(plainText);
+        throw;
+    }
     return plainText;
 }
 
 void WriteBookFile(const QString &fileName, const QString &password, const QByteArray &plainText)
 {
-    QByteArray source = plainText;
-    QBuffer buffer(&source);
+    // Refused before a temporary file is made.
+    if (!BookText::isEightBit(password))
+        throw ZudavError(BookMessages::passwordOutsideCharacterSet());
+    QBuffer buffer;
+    buffer.setData(plainText);
     buffer.open(QIODevice::ReadOnly);
     // QSaveFile writes a temporary file in the same folder and renames it over the old one on commit;
     // until then, and whenever a write fails, the old file stays as it was.
@@ -172,7 +221,8 @@ void LoadTree(BookLoadResult &result, QString &password, const QString &fileName
         SaveTree(result.book, password, fileName);
     }
 
-    const QByteArray plainText = ReadBookFile(fileName, password);
+    QByteArray plainText = ReadBookFile(fileName, password);
+    const BookText::WipedOnExit wiped(plainText);
     ValueReader reader(plainText);
     QByteArray marker;
     try {
@@ -190,5 +240,7 @@ void LoadTree(BookLoadResult &result, QString &password, const QString &fileName
 
 void SaveTree(const TAddrBookList &book, const QString &password, const QString &fileName)
 {
-    WriteBookFile(fileName, password, SerializeBook(book));
+    QByteArray plainText = SerializeBook(book);
+    const BookText::WipedOnExit wiped(plainText);
+    WriteBookFile(fileName, password, plainText);
 }

@@ -22,6 +22,11 @@ inline constexpr char ConfigFileName[] = "config.dat";
 
 } // namespace BookFile
 
+namespace BookMessages {
+// A new book password with a character outside the 8-bit set of book texts.
+QString passwordOutsideCharacterSet();
+} // namespace BookMessages
+
 // Shows one message to the operator; kind 1 an error (exclamation icon), 2 information (tick icon).
 using BookMessageSink = std::function<void(const QString &text, int kind)>;
 
@@ -36,15 +41,19 @@ QByteArray ReadBookMarker(ValueReader &reader);
 void ReadBookRecords(ValueReader &reader, TAddrBookList &book);
 
 // The book cipher: CAST-256 in CBC keyed with the SHA-1 digest of the password's 8-bit text; one fresh
-// cipher object per call, wiped afterwards. The result is exactly as long as the input.
+// cipher object per call, wiped afterwards. The result is exactly as long as the input. A password with a
+// character outside the 8-bit set keys nothing: ZudavError (passwordOutsideCharacterSet).
 QByteArray BookEncipher(const QByteArray &plainText, const QString &password);
 QByteArray BookDecipher(const QByteArray &cipherText, const QString &password);
 
-// Opens a book file and deciphers it whole. EFOpenError (naming the file) when it cannot be opened.
+// Opens a book file and deciphers it whole. EFOpenError (naming the file) when it cannot be opened. Under
+// a password with a character outside the 8-bit set no book file opens: the result is empty, so its
+// marker never matches. The caller wipes the plaintext (BookText::wipe).
 QByteArray ReadBookFile(const QString &fileName, const QString &password);
 // Enciphers the plaintext into the file. The complete new file is written beside the old one and only
 // then takes its name, so a failed write leaves the previous file whole. EFCreateError (naming the file)
-// when the file cannot be created or written.
+// when the file cannot be created or written; ZudavError, before anything is written, for a password with
+// a character outside the 8-bit set.
 void WriteBookFile(const QString &fileName, const QString &password, const QByteArray &plainText);
 
 struct BookLoadResult

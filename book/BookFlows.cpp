@@ -54,7 +54,7 @@ bool ImportBook(TAddrBookList &book, const QString &fileName, const QString &fil
 
 bool ExportBook(const TAddrBookList &book, const QString &fileName, const QString &password,
                 const QString &filePassword, const QString &confirmation, const QString &sessionPassword,
-                const BookMessageSink &showMessage)
+                const BookMessageSink &showMessage, const BookWriteCheck &mayWrite)
 {
     QString failure;
     if (fileName.isEmpty())
@@ -67,10 +67,14 @@ bool ExportBook(const TAddrBookList &book, const QString &fileName, const QStrin
         failure = QStringLiteral("Set password !");
     else if (password != sessionPassword)
         failure = BookMessages::passwordNotCorrect();
+    else if (!BookText::isEightBit(filePassword))
+        failure = BookMessages::passwordOutsideCharacterSet();
     if (!failure.isEmpty()) {
         showMessage(failure, 1);
         return false;
     }
+    if (mayWrite && !mayWrite(fileName))
+        return false;
     SaveTree(book, filePassword, fileName);
     showMessage(QStringLiteral("Export process completed successfully."), 2);
     return true;
@@ -87,7 +91,12 @@ bool ChangeBookPassword(const QString &fileName, const QString &oldPassword, con
         showMessage(QStringLiteral("Password can not be empty."), 1);
         return false;
     }
-    const QByteArray plainText = ReadBookFile(fileName, oldPassword);
+    if (!BookText::isEightBit(newPassword)) {
+        showMessage(BookMessages::passwordOutsideCharacterSet(), 1);
+        return false;
+    }
+    QByteArray plainText = ReadBookFile(fileName, oldPassword);
+    const BookText::WipedOnExit wiped(plainText);
     ValueReader reader(plainText);
     QByteArray marker;
     try {

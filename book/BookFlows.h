@@ -32,13 +32,17 @@ bool ImportBook(TAddrBookList &book, const QString &fileName, const QString &fil
 // "Set path with filename !", "Confirm correctly password !", "Set file password !", "Set password !",
 // "Password not correct !" (password against the session password, exact). Then the book in memory is
 // written to the file under the file password and "Export process completed successfully." (kind 2)
-// follows. Returns true when the file was written; EFCreateError when it cannot be.
+// follows. A file password with a character outside the 8-bit set is refused last, with kind 1. Before
+// writing, mayWrite (when given) is asked about the file; it tells the operator why when it says no, and
+// nothing is written. Returns true when the file was written; EFCreateError when it cannot be.
+using BookWriteCheck = std::function<bool(const QString &fileName)>;
 bool ExportBook(const TAddrBookList &book, const QString &fileName, const QString &password,
                 const QString &filePassword, const QString &confirmation, const QString &sessionPassword,
-                const BookMessageSink &showMessage);
+                const BookMessageSink &showMessage, const BookWriteCheck &mayWrite = {});
 
 // Password change (Setting > "Password"): works on the file, not on the book in memory. "Password
-// mismatch." or "Password can not be empty." (kind 1) for the new password; the file is deciphered under
+// mismatch.", "Password can not be empty." or, for a character outside the 8-bit set, the refusal of
+// BookMessages::passwordOutsideCharacterSet (kind 1) for the new password; the file is deciphered under
 // the old password (EFOpenError when it cannot be opened) and "Password not correct !" (kind 1) when its
 // marker differs; otherwise the same plaintext is written back under the new password (EFCreateError
 // when that fails). Returns true on a change: the caller's session password becomes the new one.

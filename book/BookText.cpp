@@ -1,5 +1,9 @@
 #include "BookText.h"
 
+#include "DcpHash.h"
+
+#include <algorithm>
+
 namespace BookText {
 
 QByteArray toBytes(const QString &text)
@@ -15,6 +19,18 @@ QString fromBytes(const QByteArray &bytes)
 QString fit(const QString &text, int width)
 {
     return fromBytes(toBytes(text).left(width));
+}
+
+bool isEightBit(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+}
+
+void wipe(QByteArray &bytes)
+{
+    if (bytes.isDetached())
+        DcpBytes::FillBytes(bytes.data(), std::size_t(bytes.size()), 0);
+    bytes = QByteArray();
 }
 
 QString quoted(const QString &text)

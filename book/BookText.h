@@ -16,6 +16,30 @@ QString fromBytes(const QByteArray &bytes);
 // cut to its first `width` characters.
 QString fit(const QString &text, int width);
 
+// Whether every character of the text lies in that set, so that it is stored, and keys a cipher, as
+// itself. A password outside it would key as "?" and open a book made under any other such password.
+bool isEightBit(const QString &text);
+
+// Overwrites a plaintext buffer and releases it. A buffer still shared with another owner is only
+// released: its last owner overwrites it.
+void wipe(QByteArray &bytes);
+
+// Wipes a buffer when the scope ends, however it ends.
+class WipedOnExit
+{
+public:
+    explicit WipedOnExit(QByteArray &bytes)
+        : m_bytes(bytes)
+    {
+    }
+    ~WipedOnExit() { wipe(m_bytes); }
+    WipedOnExit(const WipedOnExit &) = delete;
+    WipedOnExit &operator=(const WipedOnExit &) = delete;
+
+private:
+    QByteArray &m_bytes;
+};
+
 // The text in single quotes with embedded single quotes doubled: 'config.dat'.
 QString quoted(const QString &text);
 

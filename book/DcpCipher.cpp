@@ -1,6 +1,7 @@
 #include "DcpCipher.h"
 
 #include <QIODevice>
+#include <QScopeGuard>
 
 #include <cstring>
 #include <vector>
@@ -54,7 +55,11 @@ void TDCP_cipher::SetKeyFromDigest(const QByteArray &text, HashFactory makeHash)
         WipeKey();
     try {
         std::unique_ptr<TDCP_hash> hash = makeHash();
-        std::vector<std::uint8_t> digest(std::size_t(hash->ClassHashSize()) / 8);
+        // A negative size is a digest no buffer can hold; it is refused before anything is allocated.
+        const int hashBits = hash->ClassHashSize();
+        if (hashBits < 0)
+            throw EDCP_cipher(DigestAllocation);
+        std::vector<std::uint8_t> digest(std::size_t(hashBits) / 8);
         hash->StartDigest();
         hash->HashText(text);
         hash->FinishDigest(digest.data());
@@ -78,6 +83,8 @@ template<bool Encipher>
 std::uint32_t TDCP_cipher::RunStream(QIODevice &source, QIODevice &destination, std::uint32_t count)
 {
     std::vector<char> buffer(StreamBufferSize, 0);
+    // The buffer holds plaintext, one way or the other: overwritten before it is released.
+    const auto wipe = qScopeGuard([&buffer] { DcpBytes::FillBytes(buffer.data(), buffer.size(), 0); });
     std::uint32_t total = 0;
     auto chunk = [&](std::uint32_t size) {
         const qint64 read = source.read(buffer.data(), size);

@@ -4,7 +4,7 @@
 
 #include "ControlLookup.h"
 #include "ErrorHandler.h"
-#include "TForm8.h"
+#include "MessageBox.h"
 #include "tabs/TabKit.h"
 #include "widgets/DateTimeEdits.h"
 #include "widgets/Led.h"

@@ -3,7 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "PduLink.h"
-#include "TForm8.h"
+#include "MessageBox.h"
 #include "Timing.h"
 
 #include <QList>
@@ -251,6 +251,10 @@ private:
     void clearTreeSelection();
     void installBook(TAddrBookList &&book, bool expandRoot);
     void appendBookRecord(bool device);
+    void dropChildren(QTreeWidgetItem *node);
+    void removeNodesOf(const TAddrBookRec *record);
+    // False, with the operator told, when the file is the book file that was not read whole at start-up.
+    bool mayReplaceBookFile(const QString &fileName);
     // The node's record becomes CurrentNode; nullptr (and CurrentNode unchanged) without one.
     TAddrBookRec *makeCurrent(const QTreeWidgetItem *node);
     std::shared_ptr<AddressBookState> m_addressBookState; // created on first use

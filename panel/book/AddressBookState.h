@@ -18,14 +18,15 @@ struct TForm1::AddressBookState
     QTreeWidgetItem *rootTreeNode = nullptr; // the "/" node
     bool bookLoaded = false;
     // config.dat was present at start-up but could not be read whole (it did not open, or a record was
-    // broken): it may hold records the book in memory lacks, so "Save Address" does not write over it.
+    // broken): it may hold records the book in memory lacks, so no write replaces it ("Save Address", an
+    // export to its path).
     // A successful import, which replaces the whole book and config.dat, clears it.
     bool bookFileUnread = false;
     QString sessionPassword; // the password config.dat is enciphered with during this run
     QString bookFileName = QString::fromLatin1(BookFile::ConfigFileName);
 
     // The device opened last with GetAddress: its stored password is what the login answers, whatever
-    // record later tree operations make current.
+    // record later tree operations make current. The display shows no other device's values.
     const TAddrBookRec *openedDevice = nullptr;
     // The password the mask in the password box stands for.
     QString maskedPassword;

@@ -9,9 +9,11 @@
 #include "BookText.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "Guard.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -67,13 +69,50 @@ const TAddrBookRec *itemRecord(const QTreeWidgetItem *node)
     return static_cast<const BookTreeItem *>(node)->record();
 }
 
-QTreeWidgetItem *newNode(TAddrBookRec &record)
+// Whether the node or one of its ancestors shows the record.
+bool showsOnPath(const QTreeWidgetItem *node, const TAddrBookRec *record)
+{
+    for (; node; node = node->parent()) {
+        if (itemRecord(node) == record)
+            return true;
+    }
+    return false;
+}
+
+// Whether the node is top or lies below it.
+bool within(const QTreeWidgetItem *node, const QTreeWidgetItem *top)
+{
+    for (; node; node = node->parent()) {
+        if (node == top)
+            return true;
+    }
+    return false;
+}
+
+// Whether a group of this Id is open on the path from the root down to the node. Expanding another group
+// of that Id there would list the same children again, and so on without end: a book whose records loop
+// (a record inside its own branch, or duplicated Ids) shows such a group, but never expands it.
+bool idOpenOnPath(const QTreeWidgetItem *node, std::int32_t id)
+{
+    for (; node; node = node->parent()) {
+        if (const TAddrBookRec *record = itemRecord(node); record && record->Id == id)
+            return true;
+    }
+    return false;
+}
+
+bool expandable(const TAddrBookRec &record, const QTreeWidgetItem *parent)
+{
+    return record.isGroup() && !idOpenOnPath(parent, record.Id);
+}
+
+QTreeWidgetItem *newNode(TAddrBookRec &record, const QTreeWidgetItem *parent)
 {
     auto *node = new BookTreeItem(&record);
     node->setText(0, record.Name);
     node->setToolTip(0, record.Name);
-    node->setChildIndicatorPolicy(record.isGroup() ? QTreeWidgetItem::ShowIndicator
-                                                   : QTreeWidgetItem::DontShowIndicator);
+    node->setChildIndicatorPolicy(expandable(record, parent) ? QTreeWidgetItem::ShowIndicator
+                                                             : QTreeWidgetItem::DontShowIndicator);
     return node;
 }
 
@@ -131,19 +170,19 @@ void TForm1::connectAddressBook()
                      palette.color(QPalette::Inactive, QPalette::Text));
     m_treeView1->setPalette(palette);
 
-    connect(m_treeView1, &QTreeWidget::itemExpanded, this, &TForm1::TreeView1Expanding);
-    connect(m_treeView1, &QTreeWidget::itemCollapsed, this, &TForm1::TreeView1Collapsed);
-    connect(m_treeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
-        TreeView1SelectionChanged();
-        TreeView1Change();
-    });
-    connect(m_treeView1, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtn6Click(); });
+    connect(m_treeView1, &QTreeWidget::itemExpanded, this, guarded(this, &TForm1::TreeView1Expanding));
+    connect(m_treeView1, &QTreeWidget::itemCollapsed, this, guarded(this, &TForm1::TreeView1Collapsed));
+    connect(m_treeView1, &QTreeWidget::itemSelectionChanged, this, guarded([this] {
+                TreeView1SelectionChanged();
+                TreeView1Change();
+            }));
+    connect(m_treeView1, &QTreeWidget::itemDoubleClicked, this, guarded([this] { BitBtn6Click(); }));
     // Confirmed or cancelled, the end of an edit stores the node's text.
-    connect(m_treeView1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        QTreeWidgetItem *node = std::exchange(bookState().editedNode, nullptr);
-        if (node)
-            TreeView1EditingEnd(node);
-    });
+    connect(m_treeView1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, guarded([this] {
+                QTreeWidgetItem *node = std::exchange(bookState().editedNode, nullptr);
+                if (node)
+                    TreeView1EditingEnd(node);
+            }));
 
     state.ppMenu1 = new QMenu(m_treeView1);
     state.ppMenu1->setObjectName(QStringLiteral("PpMenu1"));
@@ -152,20 +191,20 @@ void TForm1::connectAddressBook()
                                        : state.ppMenu1->addSeparator();
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.handler)
-            connect(action, &QAction::triggered, this, item.handler);
+            connect(action, &QAction::triggered, this, guarded(this, item.handler));
     }
     state.ppMenu1->setDefaultAction(state.ppMenu1->actions().constFirst());
     m_treeView1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_treeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint &position) {
-        bookState().ppMenu1->popup(m_treeView1->viewport()->mapToGlobal(position));
-    });
+    connect(m_treeView1, &QWidget::customContextMenuRequested, this, guarded([this](const QPoint &position) {
+                bookState().ppMenu1->popup(m_treeView1->viewport()->mapToGlobal(position));
+            }));
 
     for (const ButtonBinding &binding : Buttons)
         connect(findControl<QPushButton>(this, QString::fromLatin1(binding.name)), &QPushButton::clicked,
-                this, binding.handler);
+                this, guarded(this, binding.handler));
     for (const ButtonBinding &binding : MenuItems)
         connect(findControl<QAction>(this, QString::fromLatin1(binding.name)), &QAction::triggered, this,
-                binding.handler);
+                guarded(this, binding.handler));
 }
 
 // ---- The tree ----
@@ -205,25 +244,38 @@ QTreeWidgetItem *TForm1::selectFirstNodeIfNone()
     return selectedNode();
 }
 
+void TForm1::dropChildren(QTreeWidgetItem *node)
+{
+    // The node whose text editor is open may go with them.
+    AddressBookState &state = bookState();
+    if (state.editedNode && state.editedNode != node && within(state.editedNode, node))
+        state.editedNode = nullptr;
+    qDeleteAll(node->takeChildren());
+}
+
 void TForm1::TreeView1Expanding(QTreeWidgetItem *node)
 {
     TAddrBookRec *group = recordOf(node);
     if (!group)
         return;
     // A node holds children only while it is expanded; whatever it still holds is rebuilt.
-    qDeleteAll(node->takeChildren());
+    dropChildren(node);
+    if (!expandable(*group, node->parent()))
+        return;
     TAddrBookList &book = addressBook();
     for (TAddrBookRec *record : book.children(*group)) {
         if (record != &book.root())
-            node->addChild(newNode(*record));
+            node->addChild(newNode(*record, node));
     }
     node->sortChildren(0, Qt::AscendingOrder);
 }
 
 void TForm1::TreeView1Collapsed(QTreeWidgetItem *node)
 {
-    qDeleteAll(node->takeChildren());
-    node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    dropChildren(node);
+    const TAddrBookRec *group = recordOf(node);
+    if (!group || expandable(*group, node->parent()))
+        node->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
 }
 
 int TForm1::TreeView1Compare(const QTreeWidgetItem *node1, const QTreeWidgetItem *node2)
@@ -297,7 +349,7 @@ void TForm1::installBook(TAddrBookList &&book, bool expandRoot)
         state.currentNode = &state.book.root();
         // The records of the old book are gone with it.
         state.openedDevice = nullptr;
-        QTreeWidgetItem *root = newNode(state.book.root());
+        QTreeWidgetItem *root = newNode(state.book.root(), nullptr);
         root->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
         m_treeView1->addTopLevelItem(root);
         state.rootTreeNode = root;
@@ -318,6 +370,9 @@ void TForm1::BitBtn6Click()
         return;
     AddressBookState &state = bookState();
 
+    // The display may hold another device's values: none of them may be written to this one.
+    if (record != state.openedDevice)
+        ClearForm();
     AccessCredentialsShow(true);
     m_edit22->setText(record->Login);
     m_edit23->setText(record->Password.isEmpty() ? QString() : PasswordPlaceholder);
@@ -347,22 +402,30 @@ void TForm1::AddrBookSaveRecord()
         return;
     }
 
+    // The port is read first: a port that does not read fails the save before anything is stored, so
+    // no half-written record is left for the next save to write.
+    const qint32 port = StrToInt(m_edit34->text());
     record->setLogin(m_edit22->text());
     if (!masked)
         record->setPassword(boxPassword);
     record->setAddress(m_edit24->text());
+    record->Port = port;
     state.maskedPassword = record->Password;
     if (record == state.openedDevice)
         m_link.setDevicePassword(record->Password);
-    // A port that does not read leaves the other fields changed in memory and the file as it was.
-    record->Port = StrToInt(m_edit34->text());
 
-    if (state.bookFileUnread) {
-        // Writing the book over a file that was not read whole would lose the records not read.
-        ShowKeltaMessage(BookMessages::bookFileNotSaved(state.bookFileName), 1);
-        return;
-    }
-    SaveTree(state.sessionPassword, state.bookFileName);
+    if (mayReplaceBookFile(state.bookFileName))
+        SaveTree(state.sessionPassword, state.bookFileName);
+}
+
+bool TForm1::mayReplaceBookFile(const QString &fileName)
+{
+    // Writing the book over a file that was not read whole would lose the records not read.
+    const AddressBookState &state = bookState();
+    if (!state.bookFileUnread || QFileInfo(fileName) != QFileInfo(state.bookFileName))
+        return true;
+    ShowKeltaMessage(BookMessages::bookFileNotSaved(state.bookFileName), 1);
+    return false;
 }
 
 void TForm1::appendBookRecord(bool device)
@@ -422,8 +485,9 @@ void TForm1::BitBtn7Click()
 
 void TForm1::TreeView1EditingEnd(QTreeWidgetItem *node)
 {
+    // The node is still in the tree: every deletion of nodes forgets the one being edited.
     TAddrBookRec *record = recordOf(node);
-    if (!record || treeNodeOf(record) != node)
+    if (!record)
         return;
     record->setName(node->text(0));
     node->setFlags(node->flags() & ~Qt::ItemIsEditable);
@@ -438,16 +502,16 @@ void TForm1::BitBtn9Click()
         return;
     AddressBookState &state = bookState();
 
+    // The group to refresh; in a book whose records loop it may show the record itself and go too.
     QTreeWidgetItem *parent = node->parent();
+    if (showsOnPath(parent, record))
+        parent = nullptr;
     if (state.openedDevice == record)
         state.openedDevice = nullptr;
-    if (state.editedNode == node)
-        state.editedNode = nullptr;
-    // No node may keep the released record.
     {
         const QSignalBlocker blocker(m_treeView1);
         clearTreeSelection();
-        delete node;
+        removeNodesOf(record);
     }
     state.book.remove(record);
     state.currentNode = parent ? recordOf(parent) : &state.book.root();
@@ -455,6 +519,23 @@ void TForm1::BitBtn9Click()
         TreeView1Refresh(parent);
     else
         TreeView1Change();
+}
+
+void TForm1::removeNodesOf(const TAddrBookRec *record)
+{
+    // The same record can show in several branches (duplicated Ids load as they are); no node may
+    // outlive it. A node below another that goes is deleted with that one.
+    QList<QTreeWidgetItem *> doomed;
+    for (QTreeWidgetItemIterator it(m_treeView1); *it; ++it) {
+        if (itemRecord(*it) == record && !showsOnPath((*it)->parent(), record))
+            doomed.append(*it);
+    }
+    AddressBookState &state = bookState();
+    for (const QTreeWidgetItem *node : std::as_const(doomed)) {
+        if (within(state.editedNode, node))
+            state.editedNode = nullptr;
+    }
+    qDeleteAll(doomed);
 }
 
 // ---- Book files ----

@@ -2,9 +2,9 @@
 #include "TForm1.h"
 
 #include "book/AddressBookState.h"
-#include "book/TForm5.h"
-#include "book/TForm6.h"
-#include "book/TForm9.h"
+#include "book/ExportDialog.h"
+#include "book/ImportDialog.h"
+#include "book/PasswordDialog.h"
 
 #include "BookFlows.h"
 
@@ -50,7 +50,7 @@ void TForm1::MenuItem10Click()
         }))
         return;
     ExportBook(addressBook(), fileName, password, filePassword, confirmation, bookState().sessionPassword,
-               bookMessageSink(*this));
+               bookMessageSink(*this), [this](const QString &file) { return mayReplaceBookFile(file); });
 }
 
 void TForm1::ChangePassword()

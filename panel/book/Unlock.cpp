@@ -2,7 +2,7 @@
 #include "TForm1.h"
 
 #include "book/AddressBookState.h"
-#include "book/TForm4.h"
+#include "book/UnlockDialog.h"
 
 #include "BookFlows.h"
 #include "BookSettings.h"

@@ -194,7 +194,9 @@ INSTANTIATE_TEST_SUITE_P(
                             "Confirm correctly password !"},
                 ExportCase {"empty_file_password", "out.dat", "session-pw", "", "", "Set file password !"},
                 ExportCase {"empty_password", "out.dat", "", "a", "a", "Set password !"},
-                ExportCase {"wrong_password", "out.dat", "Session-pw", "a", "a", "Password not correct !"}),
+                ExportCase {"wrong_password", "out.dat", "Session-pw", "a", "a", "Password not correct !"},
+                ExportCase {"file_password_outside_the_8_bit_set", "out.dat", "session-pw", "ключ", "ключ",
+                            "Password can hold only Western European (Latin-1) characters !"}),
         BookTestNames::RowName);
 
 TEST_F(BookFlows, ExportWritesTheBookInMemoryUnderTheFilePassword)
@@ -245,8 +247,39 @@ INSTANTIATE_TEST_SUITE_P(
         BookCases, BookPasswordChangeRefused,
         ::testing::Values(ChangeCase {"mismatch", "session-pw", "a", "b", "Password mismatch."},
                           ChangeCase {"empty", "session-pw", "", "", "Password can not be empty."},
-                          ChangeCase {"wrong_old", "Session-pw", "a", "a", "Password not correct !"}),
+                          ChangeCase {"wrong_old", "Session-pw", "a", "a", "Password not correct !"},
+                          ChangeCase {"new_outside_the_8_bit_set", "session-pw", "ключ", "ключ",
+                                      "Password can hold only Western European (Latin-1) characters !"}),
         BookTestNames::RowName);
+
+// Every password outside the 8-bit set used to key as the same "?" text, so any of them opened a book
+// made under any other. Now such a password keys nothing: reading under it finds a wrong password,
+// writing under it is refused before a file is made.
+TEST_F(BookFlows, PasswordsOutsideTheEightBitSetNeverKeyAsQuestionMarks)
+{
+    const TAddrBookList questionMarks = bookOf({"q"});
+    SaveTree(questionMarks, "????", "q.dat");
+    const QByteArray before = readFile("q.dat");
+
+    QString password = "абвг";
+    EXPECT_FALSE(LoadTree(password, "q.dat", log.sink()).BookLoaded);
+    EXPECT_EQ(log.shown, (Shown {{"Password not correct !", 1}}));
+
+    log.shown.clear();
+    TAddrBookList book = bookOf({"in memory"});
+    EXPECT_FALSE(ImportBook(book, "q.dat", "абвг", session, "config.dat", log.sink()));
+    EXPECT_EQ(log.shown, (Shown {{"Password not correct !", 1}, {"Password not correct !", 1}}));
+    EXPECT_EQ(readFile("config.dat"), configBefore);
+
+    log.shown.clear();
+    EXPECT_FALSE(ChangeBookPassword("q.dat", "абвг", "new-pw", "new-pw", log.sink()));
+    EXPECT_EQ(log.shown, (Shown {{"Password not correct !", 1}}));
+    EXPECT_EQ(readFile("q.dat"), before);
+
+    EXPECT_THROW(SaveTree(questionMarks, "ключ", "k.dat"), ZudavError);
+    EXPECT_FALSE(QFile::exists("k.dat"));
+    EXPECT_THROW(BookEncipher("plain", "ключ"), ZudavError);
+}
 
 TEST_F(BookFlows, PasswordChangeWithoutConfigDat)
 {

@@ -3,7 +3,7 @@
 // so that a test records what the operator would have been told instead of waiting on a modal loop.
 
 #include "TForm1.h"
-#include "TForm8.h"
+#include "MessageBox.h"
 
 #include "ControlLookup.h"
 #include "tabs/TabKit.h"

@@ -2,9 +2,9 @@
 // (TForm5) and the password change (TForm9), each driven through its dialog as the operator would.
 #include "test_book_kit.h"
 
-#include "book/TForm5.h"
-#include "book/TForm6.h"
-#include "book/TForm9.h"
+#include "book/ExportDialog.h"
+#include "book/ImportDialog.h"
+#include "book/PasswordDialog.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -37,6 +37,17 @@ std::initializer_list<Rec> standardBook()
 
 class Unlock : public BookWindowTest
 {
+protected:
+    // Unlocks a config.dat whose last record is cut short; returns the file's bytes.
+    QByteArray unlockDamagedConfig()
+    {
+        writeBook(Config, SessionPassword, standardBook());
+        const QByteArray plain = BookDecipher(fileBytes(Config), SessionPassword);
+        WriteBookFile(Config, SessionPassword, plain.left(plain.size() - 3));
+        const QByteArray damaged = fileBytes(Config);
+        unlock(SessionPassword);
+        return damaged;
+    }
 };
 
 struct ExitCase
@@ -156,11 +167,7 @@ TEST_F(Unlock, DamagedConfigIsReportedAndKeepsWhatCouldBeRead)
 // An import replaces the whole book and config.dat, and saving works again after it.
 TEST_F(Unlock, DamagedConfigIsNotWrittenOverUntilAnImportReplacesIt)
 {
-    writeBook(Config, SessionPassword, standardBook());
-    const QByteArray plain = BookDecipher(fileBytes(Config), SessionPassword);
-    WriteBookFile(Config, SessionPassword, plain.left(plain.size() - 3));
-    const QByteArray damaged = fileBytes(Config);
-    unlock(SessionPassword);
+    const QByteArray damaged = unlockDamagedConfig();
     ASSERT_TRUE(form->isVisible());
     messages.seenClear();
 
@@ -193,6 +200,49 @@ TEST_F(Unlock, DamagedConfigIsNotWrittenOverUntilAnImportReplacesIt)
     clickButton("BB2");
     EXPECT_TRUE(messages.seen().isEmpty());
     EXPECT_EQ(readBook(Config, SessionPassword).book.tail().Port, 2323);
+}
+
+// A fault mended: an export to the path of a config.dat that was not read whole is refused like
+// "Save Address", however the path is spelt; an export to another file still works.
+TEST_F(Unlock, DamagedConfigIsNotReplacedByAnExportToItsPath)
+{
+    const QByteArray damaged = unlockDamagedConfig();
+    ASSERT_TRUE(form->isVisible());
+
+    const auto exportTo = [this](const QString &fileName) {
+        messages.seenClear();
+        whenShown<TForm5>([fileName](TForm5 *dialog) {
+            dialog->Edit26()->setText(fileName);
+            QTest::keyClicks(dialog->Edit25(), SessionPassword);
+            QTest::keyClicks(dialog->Edit23(), QStringLiteral("k"));
+            QTest::keyClicks(dialog->Edit24(), QStringLiteral("k"));
+            click(dialog->defaultButton());
+        });
+        chooseMenuItem("MenuItem10");
+        return messages.texts();
+    };
+    for (const QString &spelling : {Config, path(Config), QStringLiteral("./config.dat")}) {
+        EXPECT_EQ(exportTo(spelling),
+                  QStringList {QStringLiteral(
+                          "File 'config.dat' was not read completely. Address book not saved !")})
+                << spelling.toStdString();
+        EXPECT_EQ(fileBytes(Config), damaged) << spelling.toStdString();
+    }
+    EXPECT_EQ(exportTo(path("copy.dat")),
+              QStringList {QStringLiteral("Export process completed successfully.")});
+    EXPECT_TRUE(readBook(path("copy.dat"), QStringLiteral("k")).BookLoaded);
+}
+
+// A fault mended: a password outside the 8-bit set keys nothing. At the unlock it is simply wrong, even
+// for a book made under the "?" it used to be keyed as.
+TEST_F(Unlock, PasswordOutsideTheEightBitSetIsWrong)
+{
+    writeBook(Config, QStringLiteral("????"), standardBook());
+    const QByteArray before = fileBytes(Config);
+    unlock(QStringLiteral("ключ"));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(messages.texts(), QStringList {QStringLiteral("Password not correct !")});
+    EXPECT_EQ(fileBytes(Config), before);
 }
 
 TEST_F(Unlock, ConfigThatCannotBeOpenedIsNotWrittenOver)
@@ -298,10 +348,17 @@ TEST_F(Import, WrongPasswordIsToldTwiceAndKeepsTheBook)
     import(path("other.dat"), QStringLiteral("nope"));
     EXPECT_EQ(messages.texts(), (QStringList {"Password not correct !", "Password not correct !"}));
     expectBookUnchanged();
-    // The next "Save Address" writes the book the operator still has.
-    clickNode(child(root(), "spare"));
+    // The next "Save Address" writes the book the operator still has, with the saved edit.
+    messages.seenClear();
+    doubleClickNode(child(root(), "spare"));
+    typeInto("Edit22", QStringLiteral("edited"));
     clickButton("BB2");
-    EXPECT_EQ(names(readBook(Config, SessionPassword).book), namesBefore);
+    EXPECT_TRUE(messages.seen().isEmpty()) << messages.texts().join("|").toStdString();
+    EXPECT_NE(fileBytes(Config), configBefore);
+    const BookLoadResult saved = readBook(Config, SessionPassword);
+    ASSERT_TRUE(saved.BookLoaded);
+    EXPECT_EQ(names(saved.book), namesBefore);
+    EXPECT_EQ(saved.book.tail().Login, QStringLiteral("edited"));
 }
 
 TEST_F(Import, FileThatCannotBeOpenedKeepsTheBook)
@@ -495,9 +552,9 @@ protected:
     void change(const QString &oldPassword, const QString &newPassword, const QString &confirmation)
     {
         whenShown<TForm9>([=](TForm9 *dialog) {
-            QTest::keyClicks(dialog->Edit102(), oldPassword);
-            QTest::keyClicks(dialog->Edit103(), newPassword);
-            QTest::keyClicks(dialog->Edit104(), confirmation);
+            typeText(dialog->Edit102(), oldPassword);
+            typeText(dialog->Edit103(), newPassword);
+            typeText(dialog->Edit104(), confirmation);
             click(dialog->defaultButton());
         });
         chooseMenuItem("MenuItem41");
@@ -541,8 +598,8 @@ class PasswordChangeFailure : public PasswordChange, public ::testing::WithParam
 TEST_P(PasswordChangeFailure, IsToldAndLeavesConfigAlone)
 {
     const ChangeFailure &f = GetParam();
-    change(QString::fromLatin1(f.oldPassword), QString::fromLatin1(f.newPassword),
-           QString::fromLatin1(f.confirmation));
+    change(QString::fromUtf8(f.oldPassword), QString::fromUtf8(f.newPassword),
+           QString::fromUtf8(f.confirmation));
     EXPECT_EQ(messages.texts(), QStringList {QString::fromLatin1(f.message)});
     EXPECT_EQ(fileBytes(Config), configBefore);
     EXPECT_EQ(form->SessionPassword(), SessionPassword);
@@ -552,7 +609,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cases, PasswordChangeFailure,
         ::testing::Values(ChangeFailure {"Mismatch", "s3ss10n", "abc", "abd", "Password mismatch."},
                           ChangeFailure {"EmptyNew", "s3ss10n", "", "", "Password can not be empty."},
-                          ChangeFailure {"WrongOld", "S3SS10N", "abc", "abc", "Password not correct !"}),
+                          ChangeFailure {"WrongOld", "S3SS10N", "abc", "abc", "Password not correct !"},
+                          ChangeFailure {"NewOutsideTheEightBitSet", "s3ss10n", "ключ", "ключ",
+                                         "Password can hold only Western European (Latin-1) characters !"}),
         RowName);
 
 TEST_F(PasswordChange, CancelAndMissingConfigChangeNothing)

@@ -4,7 +4,7 @@
 
 #include "TForm1.h"
 #include "WindowTestKit.h"
-#include "book/TForm4.h"
+#include "book/UnlockDialog.h"
 
 #include "AddrBook.h"
 #include "BookFile.h"
@@ -27,10 +27,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace BookKit {
 
@@ -49,7 +49,7 @@ struct Rec
     const char *password = "";
 };
 
-inline TAddrBookList makeBook(std::initializer_list<Rec> records)
+inline TAddrBookList makeBook(const std::vector<Rec> &records)
 {
     TAddrBookList book;
     for (const Rec &r : records) {
@@ -66,7 +66,7 @@ inline TAddrBookList makeBook(std::initializer_list<Rec> records)
     return book;
 }
 
-inline void writeBook(const QString &fileName, const QString &password, std::initializer_list<Rec> records)
+inline void writeBook(const QString &fileName, const QString &password, const std::vector<Rec> &records)
 {
     SaveTree(makeBook(records), password, fileName);
 }
@@ -107,6 +107,13 @@ void whenShown(std::function<void(Dialog *)> action, int attempts = 1000)
         if (attempts > 0)
             whenShown<Dialog>(action, attempts - 1);
     });
+}
+
+// Types text key by key, also characters that have no key of their own (QTest::keyClicks takes ASCII).
+inline void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 inline void click(QWidget *widget)
@@ -172,7 +179,7 @@ protected:
     void unlock(const QString &password)
     {
         showAndAnswer([password](TForm4 *dialog) {
-            QTest::keyClicks(dialog->Edit102(), password);
+            typeText(dialog->Edit102(), password);
             click(dialog->defaultButton());
         });
     }

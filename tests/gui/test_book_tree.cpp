@@ -4,14 +4,20 @@
 #include "test_book_kit.h"
 
 #include "support/TestDevice.h"
+#include "widgets/Led.h"
 #include "widgets/UpDown.h"
 
 #include <QAction>
+#include <QDateTimeEdit>
+#include <QGroupBox>
 #include <QMenu>
+#include <QTreeWidgetItemIterator>
 
 using namespace BookKit;
 
 namespace {
+
+using BookKit::PrintTo;
 
 const QString SessionPassword = QStringLiteral("s3ss10n");
 
@@ -49,6 +55,18 @@ protected:
     }
     void openDevice(QTreeWidgetItem *node) { doubleClickNode(node); }
     QStringList newMessages() const { return messages.texts().mid(messagesBefore); }
+    // The "beta" record as config.dat holds it.
+    void expectSavedBeta(const char *login, const char *password, const char *address, int port)
+    {
+        const BookLoadResult saved = readBook(QStringLiteral("config.dat"), SessionPassword);
+        ASSERT_TRUE(saved.BookLoaded);
+        const TAddrBookRec *beta = saved.book.root().Next()->Next();
+        ASSERT_EQ(beta->Name, QStringLiteral("beta"));
+        EXPECT_EQ(beta->Login, QString::fromLatin1(login));
+        EXPECT_EQ(beta->Password, QString::fromLatin1(password));
+        EXPECT_EQ(beta->Address, QString::fromLatin1(address));
+        EXPECT_EQ(beta->Port, port);
+    }
 
     qsizetype messagesBefore = 0;
 };
@@ -165,14 +183,7 @@ TEST_F(BookTree, SaveAddressWithTheMaskKeepsTheStoredPasswordAndWritesTheFile)
     EXPECT_EQ(text("Edit23"), TForm1::PasswordPlaceholder);
     EXPECT_EQ(form->CurrentNode(), record("beta"));
 
-    const BookLoadResult saved = readBook(QStringLiteral("config.dat"), SessionPassword);
-    ASSERT_TRUE(saved.BookLoaded);
-    const TAddrBookRec *beta = saved.book.root().Next()->Next();
-    ASSERT_EQ(beta->Name, QStringLiteral("beta"));
-    EXPECT_EQ(beta->Login, QStringLiteral("operator"));
-    EXPECT_EQ(beta->Password, QStringLiteral("secret"));
-    EXPECT_EQ(beta->Address, QStringLiteral("pdu.example"));
-    EXPECT_EQ(beta->Port, 2323);
+    expectSavedBeta("operator", "secret", "pdu.example", 2323);
 
     // A typed password is stored (cut to 15 characters), and the box shows the mask again.
     control<QLineEdit>("Edit23")->clear();
@@ -197,20 +208,37 @@ TEST_F(BookTree, SaveAddressOnAGroupStoresNothing)
     EXPECT_EQ(record("annex")->Login, QString());
 }
 
-TEST_F(BookTree, SaveAddressWithAPortThatIsNoNumberChangesMemoryOnly)
+// A fault mended: the port is read before anything is stored, so a failed save changes nothing.
+TEST_F(BookTree, SaveAddressWithAPortThatIsNoNumberChangesNothing)
 {
     openDevice(child(root(), "beta"));
     const QByteArray before = fileBytes(QStringLiteral("config.dat"));
     typeInto("Edit22", QStringLiteral("other"));
     typeInto("Edit23", QStringLiteral("pw2"));
+    typeInto("Edit24", QStringLiteral("10.9.9.9"));
     typeInto("Edit34", QStringLiteral("abc"));
     clickButton("BB2");
     EXPECT_EQ(newMessages(), QStringList {QStringLiteral("\"abc\" is an invalid integer")});
-    EXPECT_EQ(record("beta")->Login, QStringLiteral("other"));
-    EXPECT_EQ(record("beta")->Password, QStringLiteral("pw2"));
+    EXPECT_EQ(record("beta")->Login, QStringLiteral("admin"));
+    EXPECT_EQ(record("beta")->Password, QStringLiteral("secret"));
+    EXPECT_EQ(record("beta")->Address, QStringLiteral("127.0.0.1"));
     EXPECT_EQ(record("beta")->Port, 23);
     EXPECT_EQ(text("Edit23"), TForm1::PasswordPlaceholder);
     EXPECT_EQ(fileBytes(QStringLiteral("config.dat")), before);
+}
+
+// Save Address on a device before any was opened meets the empty connection box: the record keeps its
+// credentials, and the next save writes them unchanged.
+TEST_F(BookTree, FailedSaveLeavesNothingForTheNextSaveToWrite)
+{
+    clickNode(child(root(), "beta"));
+    clickButton("BB2");
+    EXPECT_EQ(newMessages(), QStringList {QStringLiteral("\"\" is an invalid integer")});
+
+    openDevice(child(root(), "Alpha"));
+    clickButton("BB2");
+    ASSERT_EQ(newMessages().size(), 1);
+    expectSavedBeta("admin", "secret", "127.0.0.1", 23);
 }
 
 TEST_F(BookTree, NewDeviceGoesIntoTheSelectedGroupWithTheBoxValues)
@@ -379,6 +407,100 @@ TEST_F(BookTree, PopupMenuOffersTheOperationsWithGetAddressAsDefault)
     EXPECT_EQ(text("Edit24"), QStringLiteral("127.0.0.1"));
 }
 
+// Books whose records are reachable twice: duplicated Ids load as they are.
+class BookDuplicates : public BookWindowTest
+{
+protected:
+    void load(const std::vector<Rec> &records)
+    {
+        writeBook(QStringLiteral("config.dat"), SessionPassword, records);
+        unlock(SessionPassword);
+        ASSERT_TRUE(form->BookLoaded());
+    }
+
+    // Every node of the tree, depth first.
+    QList<QTreeWidgetItem *> nodes()
+    {
+        QList<QTreeWidgetItem *> all;
+        for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+            all.append(*it);
+        return all;
+    }
+};
+
+// A fault mended: the same device shows under two groups of one Id. Deleting it under one group removes
+// it from the other too, so no node is left pointing at the released record.
+TEST_F(BookDuplicates, DeletingARecordShownInTwoBranchesRemovesEveryNodeOfIt)
+{
+    load({{2, 1, "G1", "D"},
+          {2, 1, "G2", "D"},
+          {3, 2, "dev", "F", "10.0.0.3", 23, "ops", "pw"},
+          {4, 2, "other", "F", "10.0.0.4", 23, "ops", "pw"}});
+    QTreeWidgetItem *g1 = child(root(), "G1");
+    QTreeWidgetItem *g2 = child(root(), "G2");
+    g1->setExpanded(true);
+    g2->setExpanded(true);
+    ASSERT_EQ(childTexts(g1), (QStringList {"dev", "other"}));
+    ASSERT_EQ(childTexts(g2), (QStringList {"dev", "other"}));
+
+    clickNode(child(g1, "dev"));
+    clickButton("BitBtn9");
+    EXPECT_EQ(names(form->addressBook()), (QStringList {"/", "G1", "G2", "other"}));
+    EXPECT_EQ(form->CurrentNode()->Name, QStringLiteral("G1"));
+    EXPECT_EQ(childTexts(g1), QStringList {"other"});
+    EXPECT_EQ(childTexts(g2), QStringList {"other"});
+    // What the operator can still reach works on records of the book.
+    if (QTreeWidgetItem *stale = child(g2, "dev"))
+        doubleClickNode(stale);
+    doubleClickNode(child(g2, "other"));
+    EXPECT_EQ(text("Edit24"), QStringLiteral("10.0.0.4"));
+    clickButton("BB2");
+    EXPECT_EQ(names(readBook(QStringLiteral("config.dat"), SessionPassword).book),
+              (QStringList {"/", "G1", "G2", "other"}));
+}
+
+struct LoopCase
+{
+    const char *name;
+    std::vector<Rec> records;
+    QStringList shown; // the path of every node after expand-all, depth first
+};
+
+class BookLoops : public BookDuplicates, public ::testing::WithParamInterface<LoopCase>
+{
+};
+
+// A fault mended: a book whose records loop shows each group of the loop, but does not expand a group
+// whose Id is already open above it, so expand-all ends.
+TEST_P(BookLoops, ExpandAllShowsTheLoopOnceAndEnds)
+{
+    load(GetParam().records);
+    clickNode(root());
+    QTest::keyClick(tree(), Qt::Key_Asterisk); // expand everything below the current node
+    QStringList shown;
+    for (QTreeWidgetItem *node : nodes())
+        shown.append(TForm1::Path_(node));
+    EXPECT_EQ(shown, GetParam().shown);
+    for (QTreeWidgetItem *node : nodes()) {
+        if (node->childCount() == 0 && node != root())
+            EXPECT_EQ(node->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator)
+                    << TForm1::Path_(node).toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Books, BookLoops,
+        ::testing::Values(LoopCase {"GroupBackToItsAncestor",
+                                    {{2, 1, "Top", "D"}, {3, 2, "Mid", "D"}, {2, 3, "Back", "D"}},
+                                    {"/", "//Top", "//Top/Mid", "//Top/Mid/Back"}},
+                          LoopCase {"GroupInsideItself",
+                                    {{1, 1, "Self", "D"}, {4, 1, "dev", "F"}},
+                                    {"/", "//Self", "//dev"}},
+                          LoopCase {"DuplicatedGroupUnderItsTwin",
+                                    {{2, 1, "Twin", "D"}, {2, 2, "Inner", "D"}, {5, 2, "dev", "F"}},
+                                    {"/", "//Twin", "//Twin/Inner", "//Twin/dev"}}),
+        RowName);
+
 // The login against the test device: which password answers "password:".
 class BookLogin : public BookWindowTest
 {
@@ -387,7 +509,9 @@ protected:
     {
         BookWindowTest::SetUp();
         writeBook(QStringLiteral("config.dat"), SessionPassword,
-                  {{2, 1, "G", "D"}, {3, 1, "A", "F", "127.0.0.1", int(device.port()), "admin", "secret"}});
+                  {{2, 1, "G", "D"},
+                   {3, 1, "A", "F", "127.0.0.1", int(device.port()), "admin", "secret"},
+                   {4, 1, "B", "F", "127.0.0.1", int(device.port()), "admin", "secret"}});
         unlock(SessionPassword);
         ASSERT_TRUE(form->BookLoaded());
     }
@@ -401,6 +525,51 @@ protected:
 
     TestDevice device;
 };
+
+// What the display shows: every text and LED of its group boxes, disabled controls marked. The date and
+// time editors are left out: blanking sets them to the workstation's clock.
+QStringList displaySnapshot(TForm1 &form)
+{
+    QStringList shown;
+    for (QGroupBox *group : form.displayGroups()) {
+        for (QWidget *w : group->findChildren<QWidget *>()) {
+            if (qobject_cast<QDateTimeEdit *>(w) || qobject_cast<QDateTimeEdit *>(w->parentWidget()))
+                continue;
+            const QString mark = w->isEnabled() ? QString() : QStringLiteral(" (disabled)");
+            if (const QVariant text = w->property("text"); text.isValid())
+                shown.append(w->objectName() + QLatin1Char('=') + text.toString() + mark);
+            if (auto *led = qobject_cast<TuELED *>(w))
+                shown.append(w->objectName() + QLatin1Char('=') + led->Color().name() + mark);
+        }
+    }
+    return shown;
+}
+
+// A fault mended: after GetAddress opens another device, the display no longer shows the first one's
+// values (which a Commit could write to it); it is blanked exactly as "ClearForm" blanks it. Opening the
+// same device again keeps what it shows.
+TEST_F(BookLogin, GetAddressOnAnotherDeviceBlanksTheDisplayAsClearFormDoes)
+{
+    const QStringList blank = displaySnapshot(*form);
+    doubleClickNode(child(root(), "A"));
+    loginOnce();
+    ASSERT_TRUE(
+            waitUntil([&] { return form->link().CommandInQueue() == 0 && displaySnapshot(*form) != blank; }));
+    const QStringList filled = displaySnapshot(*form);
+
+    doubleClickNode(child(root(), "A"));
+    EXPECT_EQ(displaySnapshot(*form), filled);
+
+    doubleClickNode(child(root(), "B"));
+    const QStringList opened = displaySnapshot(*form);
+    const auto lines = [](const QStringList &shown) {
+        return shown.join(QLatin1Char('\n')).toStdString();
+    };
+    EXPECT_NE(lines(opened), lines(filled));
+    EXPECT_EQ(lines(opened), lines(blank));
+    clickButton("BitBtn12"); // "ClearForm"
+    EXPECT_EQ(lines(displaySnapshot(*form)), lines(opened));
+}
 
 // A fault mended: a tree operation after GetAddress does not change the password the login sends.
 TEST_F(BookLogin, NewDeviceInAGroupAfterGetAddressStillLogsInWithTheOpenedDevice)

@@ -1,6 +1,6 @@
 // The message box: its icons, its size, how it closes, and boxes opened on top of each other.
 #include "TForm1.h"
-#include "TForm8.h"
+#include "MessageBox.h"
 #include "WindowTestKit.h"
 
 #include <QApplication>

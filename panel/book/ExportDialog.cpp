@@ -1,4 +1,5 @@
-#include "book/TForm5.h"
+// TForm5: the dialog of the address-book export.
+#include "book/ExportDialog.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -1,4 +1,5 @@
 #pragma once
+// TForm4: the start-up login dialog that unlocks config.dat.
 
 #include "book/BookDialogKit.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// TForm8: the message box every message to the operator is shown in.
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,5 @@
-#include "book/TForm6.h"
+// TForm6: the dialog of the address-book import.
+#include "book/ImportDialog.h"
 
 #include <QFileDialog>
 #include <QLineEdit>

@@ -1,4 +1,5 @@
-#include "book/TForm4.h"
+// TForm4: the start-up login dialog that unlocks config.dat.
+#include "book/UnlockDialog.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,7 @@
-#include "TForm8.h"
+// TForm8: the message box every message to the operator is shown in.
+#include "MessageBox.h"
+
+#include "Guard.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -84,7 +87,7 @@ TForm8::TForm8(QWidget *owner)
     m_bitBtn96->setObjectName(QStringLiteral("BitBtn96"));
     m_bitBtn96->setMinimumWidth(75);
     m_bitBtn96->setDefault(true);
-    connect(m_bitBtn96, &QPushButton::clicked, this, &TForm8::BitBtn96Click);
+    connect(m_bitBtn96, &QPushButton::clicked, this, guarded(this, &TForm8::BitBtn96Click));
 
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -129,10 +132,12 @@ void TForm8::BitBtn96Click()
 
 void TForm8::keyPressEvent(QKeyEvent *event)
 {
-    // "Close" is the cancel button: Esc presses it.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        m_bitBtn96->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    runGuarded([&] {
+        // "Close" is the cancel button: Esc presses it.
+        if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+            m_bitBtn96->click();
+            return;
+        }
+        QDialog::keyPressEvent(event);
+    });
 }

@@ -1,4 +1,5 @@
 #pragma once
+// TForm6: the dialog of the address-book import.
 
 #include "book/BookDialogKit.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// TForm5: the dialog of the address-book export.
 
 #include "book/BookDialogKit.h"
 

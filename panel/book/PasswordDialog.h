@@ -1,4 +1,5 @@
 #pragma once
+// TForm9: the dialog of the book password change.
 
 #include "book/BookDialogKit.h"
 

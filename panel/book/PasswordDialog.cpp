@@ -1,4 +1,7 @@
-#include "book/TForm9.h"
+// TForm9: the dialog of the book password change.
+#include "book/PasswordDialog.h"
+
+#include "Guard.h"
 
 #include <QLineEdit>
 #include <QShowEvent>
@@ -24,9 +27,11 @@ TForm9::TForm9(QWidget *owner)
 
 void TForm9::showEvent(QShowEvent *event)
 {
-    BookDialog::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    runGuarded([&] {
+        BookDialog::showEvent(event);
+        if (!event->spontaneous())
+            FormShow();
+    });
 }
 
 void TForm9::FormShow()
