@@ -176,13 +176,17 @@ INSTANTIATE_TEST_SUITE_P(Device, Reset,
                          ::testing::Values(ResetCase {"DropsTheLink", false}, ResetCase {"GoesSilent", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A line of 70 000 characters without CR, over the socket: dropped whole and reported once, and the
-// line after it is assembled and decoded as usual.
+// A line of 300 000 characters without CR, over the socket: dropped whole and reported once, and the
+// line after it is assembled and decoded as usual. The client hands it on in chunks no larger than its
+// receive buffer.
 TEST_F(SessionFaults, OverlongLineIsDroppedAndAssemblyResumes)
 {
     const QByteArray measurement = TestDevice::measurementLine();
     device.setRawReply(QStringLiteral("get --type mea"),
-                       "\r\n" + QByteArray(70000, '7') + "\r\n" + measurement + "\r\n>");
+                       "\r\n" + QByteArray(300000, '7') + "\r\n" + measurement + "\r\n>");
+    qsizetype largestChunk = 0;
+    QObject::connect(&link.client(), &TelnetClient::dataAvailable, &probe,
+                     [&](const QByteArray &chunk) { largestChunk = std::max(largestChunk, chunk.size()); });
     link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
     ASSERT_TRUE(waitForMonitor(QStringLiteral("End of command get_data")));
     ASSERT_EQ(handler.reported.size(), 1);
@@ -192,6 +196,8 @@ TEST_F(SessionFaults, OverlongLineIsDroppedAndAssemblyResumes)
     EXPECT_EQ(probe.decoded.first().line, measurement);
     for (const QString &line : probe.monitor)
         EXPECT_LE(line.size(), PduLink::MaxReplyLine);
+    EXPECT_LE(largestChunk, TelnetClient::ReceiveBufferLimit);
+    EXPECT_GT(largestChunk, 0);
     EXPECT_TRUE(link.QueueRunning) << "a bad line stops nothing";
 }
 
