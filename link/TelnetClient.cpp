@@ -231,7 +231,7 @@ void TelnetClient::deliverOne()
     case Event::Data:
         emit dataAvailable(event.data);
         // The socket stopped at its buffer limit while this chunk waited: read on now.
-        if (m_readDeferred && !dataPending()) {
+        if (m_readDeferred && !pending(Event::Data)) {
             m_readDeferred = false;
             onReadyRead();
         }
@@ -242,10 +242,15 @@ void TelnetClient::deliverOne()
     }
 }
 
-bool TelnetClient::dataPending() const
+bool TelnetClient::pending(int kind) const
 {
     return std::any_of(m_events.cbegin(), m_events.cend(),
-                       [](const Event &event) { return event.kind == Event::Data; });
+                       [kind](const Event &event) { return event.kind == kind; });
+}
+
+bool TelnetClient::isConnecting() const
+{
+    return m_connecting || pending(Event::Failure);
 }
 
 void TelnetClient::onStateChanged(QAbstractSocket::SocketState state)
@@ -284,7 +289,7 @@ void TelnetClient::onReadyRead()
         return;
     // One chunk at a time: while one waits to be handed on, the socket buffers at most its limit and
     // the device is held back by TCP itself.
-    if (dataPending()) {
+    if (pending(Event::Data)) {
         m_readDeferred = true;
         return;
     }

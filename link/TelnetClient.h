@@ -51,7 +51,8 @@ public:
     // connect time-out ends it first.
     void connectToDevice();
     bool isConnected() const;
-    bool isConnecting() const { return m_connecting; }
+    // Also while a failure waits to be reported, so that nothing dials again before it is.
+    bool isConnecting() const;
 
     // The most bytes one socket read takes; the socket reads no further until they are handed on.
     static constexpr qint64 ReceiveBufferLimit = 64 * 1024;
@@ -98,7 +99,7 @@ private:
     void postStatus(const QString &text);
     void postCommand(TelnetCommand command);
     void deliverOne();
-    bool dataPending() const;
+    bool pending(int kind) const;
 
     QTcpSocket m_socket;
     QList<Event> m_events;
