@@ -36,6 +36,11 @@ KELTA_DECLARE_ERROR(EIdConnClosedGracefully, EIdException)
 KELTA_DECLARE_ERROR(EIdNotASocket, EIdException)
 KELTA_DECLARE_ERROR(EIdConnectException, EIdException)
 KELTA_DECLARE_ERROR(EIdClosedSocket, EIdException)
+// The session's own failures: no answer within the idle time-out, a Telnet sequence the client never
+// agreed to, a reply line beyond the line cap.
+KELTA_DECLARE_ERROR(EIdReadTimeout, EIdException)
+KELTA_DECLARE_ERROR(EIdTelnetProtocolError, EIdException)
+KELTA_DECLARE_ERROR(EIdReadLnMaxLineLengthExceeded, EIdException)
 
 // Operator input errors found by a handler.
 KELTA_DECLARE_ERROR(ZudavError, KeltaError)

@@ -141,6 +141,22 @@ void BM_MeasurementReplyByTag(benchmark::State &state)
 }
 BENCHMARK(BM_MeasurementReplyByTag);
 
+// A "getfree" reply whose numbers are padded with zeros to the given length: the cost must grow with
+// the line, not with its square (a 60 kB reply once froze the window).
+void BM_SdCardReply(benchmark::State &state)
+{
+    const auto digits = qsizetype(state.range(0));
+    const QByteArray line =
+            QByteArray(digits, '0') + "7654321 KiB free, " + QByteArray(digits, '0') + "15558144";
+    DeviceState device;
+    for (auto _ : state) {
+        IdTelnetGetSDStatus(line, device);
+        benchmark::DoNotOptimize(device.SDTotalKiB);
+    }
+    state.SetBytesProcessed(state.iterations() * line.size());
+}
+BENCHMARK(BM_SdCardReply)->RangeMultiplier(8)->Range(8, 32768);
+
 } // namespace
 
 BENCHMARK_MAIN();

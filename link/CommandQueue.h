@@ -10,6 +10,8 @@ struct T_Command
     QString Tag;
     QString Text;
     std::unique_ptr<T_Command> Next;
+    // How often the entry went out again after a connection lost while it was in flight.
+    int resends = 0;
 };
 
 // First-in, first-out list behind the sentinel CommandQueueHead ("First command"), which is never
@@ -25,6 +27,7 @@ public:
     void PutCommandToQueue(const QString &tag, const QString &text); // appends at the tail
     int CommandInQueue() const;
     const T_Command *GetCommandFromQueue() const; // the head entry, nullptr when empty
+    T_Command *head() { return m_head.Next.get(); }
     bool ClearCommandQueue(); // removes the head entry, if any; always true
 
     const T_Command &CommandQueueHead() const { return m_head; }

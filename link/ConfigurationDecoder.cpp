@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <limits>
+
 namespace {
 
 enum class ConfField {
@@ -77,13 +79,23 @@ void readAddress(QByteArrayView value, TNetAdr &field, TNetAdr &netAdrOctets)
 constexpr std::array<qsizetype, 6> ClockFields = {0, 3, 6, 9, 12, 15};
 
 // The number of leading characters of text[from..end) that read as an integer when the run is grown
-// one character at a time, stopping at the first prefix that does not read.
-qsizetype integerRun(const QString &text, qsizetype from, qsizetype end)
+// one character at a time, stopping at the first prefix that does not read: a lone blank or sign does
+// not read, so the run is the leading decimal digits while their value stays within 32 bits. Counted in
+// one pass, so a long reply costs no more than its length.
+qsizetype integerRun(QByteArrayView text, qsizetype from, qsizetype end)
 {
+    constexpr qint64 Limit = std::numeric_limits<qint32>::max();
+    qint64 value = 0;
     qsizetype length = 0;
-    qint32 ignored = 0;
-    while (from + length < end && TryStrToInt(QStringView(text).mid(from, length + 1), ignored))
+    while (from + length < end) {
+        const char c = text[from + length];
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > Limit)
+            break;
         ++length;
+    }
     return length;
 }
 
@@ -162,15 +174,14 @@ void IdTelnetGetPDUDate(QByteArrayView line, DeviceState &state)
 
 void IdTelnetGetSDStatus(QByteArrayView line, DeviceState &state)
 {
-    const QString text = QString::fromLatin1(line);
-    const qsizetype n = text.size();
+    const qsizetype n = line.size();
     // The free size never takes the line's last character.
-    const qsizetype freeLength = integerRun(text, 0, n - 1);
-    state.SDFreeKiB = StrToInt(QStringView(text).left(freeLength));
+    const qsizetype freeLength = integerRun(line, 0, n - 1);
+    state.SDFreeKiB = StrToInt(QString::fromLatin1(line.first(freeLength)));
     const qsizetype totalStart = freeLength + SdGap;
-    const qsizetype totalLength = totalStart < n ? integerRun(text, totalStart, n) : 0;
+    const qsizetype totalLength = totalStart < n ? integerRun(line, totalStart, n) : 0;
     state.SDTotalKiB =
-            StrToInt(totalStart < n ? QStringView(text).mid(totalStart, totalLength) : QStringView());
+            StrToInt(totalStart < n ? QString::fromLatin1(line.sliced(totalStart, totalLength)) : QString());
 }
 
 SdCardLabels sdCardLabelTexts(const DeviceState &state)

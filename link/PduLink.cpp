@@ -3,6 +3,7 @@
 #include "ErrorHandler.h"
 #include "Errors.h"
 #include "Formats.h"
+#include "Guard.h"
 #include "TagTable.h"
 #include "TelnetClient.h"
 
@@ -11,6 +12,8 @@ namespace {
 const QString ConnectTag = QString::fromLatin1(TagTable::ConnectTag);
 const QString PauseTag = QString::fromLatin1(TagTable::PauseTag);
 const QString QuitText = QStringLiteral("quit");
+// The restart: the device drops the link while it restarts, and the entry must not go out again.
+const QString ResetTag = QStringLiteral("set_reset");
 
 // Entries whose value is a secret: the monitor shows the tag and the keyword, never the value.
 struct SecretEntry
@@ -69,26 +72,31 @@ PduLink::PduLink(const LinkTiming &timing, QObject *parent)
     , m_client(std::make_unique<TelnetClient>())
 {
     m_client->setConnectTimeout(m_timing.connectTimeoutMs);
-    connect(m_client.get(), &TelnetClient::connected, this, &PduLink::onConnected);
-    connect(m_client.get(), &TelnetClient::disconnected, this, &PduLink::onDisconnected);
-    connect(m_client.get(), &TelnetClient::status, this, &PduLink::onStatus);
+    connect(m_client.get(), &TelnetClient::connected, this, guarded(this, &PduLink::onConnected));
+    connect(m_client.get(), &TelnetClient::disconnected, this, guarded(this, &PduLink::onDisconnected));
+    connect(m_client.get(), &TelnetClient::status, this, guarded(this, &PduLink::onStatus));
     connect(m_client.get(), &TelnetClient::telnetCommand, this,
-            [this](TelnetCommand command) { onTelnetCommand(static_cast<int>(command)); });
-    connect(m_client.get(), &TelnetClient::dataAvailable, this, &PduLink::IdTelnet1DataAvailable);
+            guarded([this](TelnetCommand command) { onTelnetCommand(static_cast<int>(command)); }));
+    connect(m_client.get(), &TelnetClient::dataAvailable, this,
+            guarded(this, &PduLink::IdTelnet1DataAvailable));
+    // A failed connect or a protocol error of the client, for the application handler.
+    connect(m_client.get(), &TelnetClient::failure, this,
+            guarded([](const std::exception_ptr &error) { std::rethrow_exception(error); }));
 
     m_timer3.setInterval(m_timing.schedulerTickMs);
     // Queued, so that the tick runs outside the timer's own activation: a message box that the tick
     // opens (a connect check, a connect failure) then leaves the scheduler ticking, as it leaves every
     // other timer. A tick still pending when the scheduler is stopped does not run.
-    connect(
-            &m_timer3, &QTimer::timeout, this,
-            [this] {
-                if (m_timer3.isActive())
-                    Timer3Timer();
-            },
+    connect(&m_timer3, &QTimer::timeout, this, guarded([this] {
+        if (m_timer3.isActive())
+            Timer3Timer();
+    }),
             Qt::QueuedConnection);
     m_timer4.setSingleShot(false);
-    connect(&m_timer4, &QTimer::timeout, this, &PduLink::Timer4Timer);
+    connect(&m_timer4, &QTimer::timeout, this, guarded(this, &PduLink::Timer4Timer));
+    m_idleTimer.setSingleShot(true);
+    m_idleTimer.setInterval(m_timing.idleTimeoutMs);
+    connect(&m_idleTimer, &QTimer::timeout, this, guarded(this, &PduLink::onIdleTimeout));
     m_timer3.start();
 }
 
@@ -96,6 +104,7 @@ PduLink::~PduLink()
 {
     m_timer3.stop();
     m_timer4.stop();
+    m_idleTimer.stop();
     m_client->disconnect(this);
 }
 
@@ -158,7 +167,8 @@ void PduLink::Timer3Timer()
         IdTelnet1WyslijKomende(QuitText);
     if (LinkReady && LoggedIn)
         DoNextCommand();
-    if (!LoggedIn && !m_client->isConnected() && CommandInQueue() > 0) {
+    // While a connect is pending the tick starts nothing: its result arrives as an event.
+    if (!LoggedIn && !m_client->isConnected() && !m_client->isConnecting() && CommandInQueue() > 0) {
         CurrentTag = ConnectTag;
         PDUConnect();
     }
@@ -174,25 +184,40 @@ void PduLink::DoNextCommand()
     const SecretEntry *secret = secretEntry(entry->Tag);
     if (secret) {
         const QString keyword = QString::fromLatin1(secret->keyword);
-        m_secret = entry->Text.startsWith(keyword) ? entry->Text.mid(keyword.size()) : entry->Text;
-        emit monitorLine(entry->Tag + QLatin1Char(' ') + keyword);
+        m_secretText = entry->Text;
+        m_secretShown = keyword;
+        if (!entry->Text.startsWith(keyword))
+            m_secretShown.clear(); // no keyword to keep: the whole text is the secret
+        m_secret = entry->Text.mid(m_secretShown.size());
     } else {
+        m_secretText.clear();
+        m_secretShown.clear();
         m_secret.clear();
-        emit monitorLine(entry->Tag + QLatin1Char(' ') + entry->Text);
     }
+    emit monitorLine(shownCommand(*entry));
     CurrentTag = entry->Tag;
 
     const TagEntry *known = TagTable::find(entry->Tag);
     if (known && known->kind == TagKind::Skip) {
+        m_idleTimer.stop();
         emit archiveProgressFull(known->archiveKind);
         m_timer4.setInterval(m_timing.skipMs);
         m_timer4.start();
     } else if (entry->Tag == PauseTag) {
+        m_idleTimer.stop();
         m_timer4.setInterval(m_timing.pauseMs); // whatever the entry's text says
         m_timer4.start();
     } else {
+        if (m_client->isConnected())
+            m_idleTimer.start();
         IdTelnet1WyslijKomende(entry->Text);
     }
+}
+
+QString PduLink::shownCommand(const T_Command &entry) const
+{
+    const SecretEntry *secret = secretEntry(entry.Tag);
+    return entry.Tag + QLatin1Char(' ') + (secret ? QString::fromLatin1(secret->keyword) : entry.Text);
 }
 
 void PduLink::Timer4Timer()
@@ -214,7 +239,8 @@ void PduLink::BitBtn13Click()
     // A pause or skip in progress ends with the queue: its timer would otherwise remove an entry
     // queued after the clear.
     m_timer4.stop();
-    if (m_client->isConnected()) {
+    m_idleTimer.stop();
+    if (m_client->isConnected() || m_client->isConnecting()) {
         m_client->clearInputBuffer();
         m_client->disconnectFromDevice();
     }
@@ -283,12 +309,14 @@ void PduLink::PDUConnect()
     }
     m_client->setPort(port);
     m_openedBox = box;
-    m_client->connectToDevice(); // throws the connection exceptions
+    // Returns at once; a failure reaches the application handler through the client's failure().
+    m_client->connectToDevice();
 }
 
 void PduLink::IdTelnet1WyslijKomende(const QString &text)
 {
     ReplyLine.clear();
+    m_droppingLine = false;
     m_client->sendText(text.toLatin1());
     m_client->SendCh('\r');
 }
@@ -311,6 +339,7 @@ void PduLink::IdTelnetAutoryzacja(const QByteArray &chunk)
             // The session this chunk belongs to is gone: a ">" later in it must not log in a closed link.
             return;
         } else if (word == LoggedInPrompt) {
+            m_idleTimer.stop();
             monitorEvent(QStringLiteral("Connection authenticated!"));
             emit connectedChanged(true);
             LoggedIn = true;
@@ -326,20 +355,82 @@ void PduLink::monitorEvent(const QString &text)
 
 void PduLink::onConnected()
 {
+    // The login is under way: the device must answer within the idle time-out.
+    m_idleTimer.start();
     monitorEvent(QStringLiteral("Connected to ") + m_openedBox.address + QLatin1Char(':') + m_openedBox.port);
 }
 
 void PduLink::onDisconnected(bool byPeer)
 {
     const bool duringLogin = CurrentTag == ConnectTag && !LoggedIn;
+    const bool cutOff = commandInFlight() != nullptr;
+    m_idleTimer.stop();
     monitorEvent(QStringLiteral("Disconnected!"));
     LinkReady = true;
     LoggedIn = false;
     emit connectedChanged(false);
+    if (cutOff)
+        entryCutOff();
     // A device that drops the connection before the login completes would otherwise be dialled again
     // on every tick; processing stops until "Start", the queue is kept.
     if (byPeer && duringLogin && CommandInQueue() > 0)
         throw EIdConnClosedGracefully(QStringLiteral("Connection Closed Gracefully."));
+}
+
+// The sent entry at the head of the queue whose answer has not ended yet; nullptr otherwise (no entry
+// started, a pause or skip in flight, the prompt seen).
+const T_Command *PduLink::commandInFlight() const
+{
+    const T_Command *head = GetCommandFromQueue();
+    if (LinkReady || !head || head->Tag != CurrentTag)
+        return nullptr;
+    const TagEntry *known = TagTable::find(head->Tag);
+    if (known && (known->kind == TagKind::Pause || known->kind == TagKind::Skip))
+        return nullptr;
+    return head;
+}
+
+// The connection went while the head entry was in flight: it goes out again after the next login, at
+// most MaxResends times, so a device that drops the link on a command cannot keep the link busy for
+// ever. The restart is the exception: the device drops the link because it obeyed.
+void PduLink::entryCutOff()
+{
+    T_Command *entry = m_queue.head();
+    if (entry->Tag == ResetTag) {
+        ClearCommandQueue();
+        return;
+    }
+    if (entry->resends < MaxResends) {
+        ++entry->resends;
+        return;
+    }
+    // "Start" gives the entry a fresh series of tries.
+    entry->resends = 0;
+    throw EIdConnClosedGracefully(
+            QStringLiteral("Connection Closed Gracefully. The connection was lost %1 times during \"%2\".")
+                    .arg(MaxResends + 1)
+                    .arg(shownCommand(*entry).trimmed()));
+}
+
+// Nothing arrived for the idle time-out while a login or a sent entry waited for its answer. The
+// session is closed and processing stops with the queue kept, as after a failed connect.
+void PduLink::onIdleTimeout()
+{
+    const bool duringLogin = CurrentTag == ConnectTag && !LoggedIn;
+    const T_Command *entry = commandInFlight();
+    const QString what = duringLogin || !entry
+            ? QStringLiteral("the login")
+            : QLatin1Char('"') + shownCommand(*entry).trimmed() + QLatin1Char('"');
+    const bool reset = entry && entry->Tag == ResetTag;
+    m_client->clearInputBuffer();
+    m_client->disconnectFromDevice();
+    LinkReady = true;
+    LoggedIn = false;
+    if (reset)
+        ClearCommandQueue(); // the device is restarting; "reset" is sent once per press
+    throw EIdReadTimeout(QStringLiteral("Read timed out. The device did not answer %1 within %2 s.")
+                                 .arg(what)
+                                 .arg(m_timing.idleTimeoutMs / 1000.0));
 }
 
 void PduLink::onStatus(const QString &text)
@@ -370,6 +461,9 @@ void PduLink::onTelnetCommand(int command)
 
 void PduLink::IdTelnet1DataAvailable(const QByteArray &chunk)
 {
+    // Every chunk counts as an answer: an archive read that keeps sending rows never times out.
+    if (m_idleTimer.isActive())
+        m_idleTimer.start();
     if (CurrentTag == ConnectTag) {
         IdTelnetAutoryzacja(chunk);
         return;
@@ -393,6 +487,7 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
         char byte = *p;
         if (byte == '\r') {
             const bool completed = !ReplyLine.isEmpty();
+            m_droppingLine = false; // the next line is assembled again
             if (++p == end) {
                 if (completed)
                     handleReplyLine(*entry);
@@ -401,7 +496,7 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
             // The byte after a CR joins the line the CR has just completed; LF and a second CR do not.
             byte = *p;
             if (byte != '\r' && byte != '\n')
-                ReplyLine.append(byte);
+                appendToLine(&byte, 1);
             if (completed)
                 handleReplyLine(*entry);
             if (byte == '>')
@@ -411,14 +506,14 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
             ++p;
         } else if (byte == '>') {
             // The prompt ends the command wherever it stands; it stays in the line buffer.
-            ReplyLine.append(byte);
+            appendToLine(&byte, 1);
             endOfCommand(*entry);
             ++p;
         } else {
             const char *run = p + 1;
             while (run < end && *run != '\r' && *run != '\n' && *run != '>')
                 ++run;
-            ReplyLine.append(p, run - p);
+            appendToLine(p, run - p);
             p = run;
         }
     }
@@ -435,12 +530,52 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
     }
 }
 
+void PduLink::appendToLine(const char *bytes, qsizetype size)
+{
+    if (m_droppingLine)
+        return;
+    if (ReplyLine.size() + size <= MaxReplyLine) {
+        ReplyLine.append(bytes, size);
+        return;
+    }
+    m_droppingLine = true;
+    ReplyLine.clear();
+    ReplyLine.squeeze();
+    recordChunkError(std::make_exception_ptr(EIdReadLnMaxLineLengthExceeded(
+            QStringLiteral(
+                    "Max line length exceeded. A reply line of %1 longer than %2 characters was dropped.")
+                    .arg(CurrentTag)
+                    .arg(MaxReplyLine))));
+}
+
+void PduLink::recordChunkError(std::exception_ptr error)
+{
+    if (!m_chunkError)
+        m_chunkError = std::move(error);
+}
+
+// The echo counts only as a whole: it ends the line or a blank follows it, so "configuration password
+// abc" is no echo of the password "a".
+void PduLink::maskSecret(QString &line) const
+{
+    for (qsizetype at = line.indexOf(m_secretText); at >= 0; at = line.indexOf(m_secretText, at + 1)) {
+        const qsizetype end = at + m_secretText.size();
+        if (end == line.size() || line.at(end) == QLatin1Char(' ')) {
+            line.replace(at, m_secretText.size(), m_secretShown);
+            at += m_secretShown.size() - 1;
+        }
+    }
+    line.replace(QLatin1Char('"') + m_secret + QLatin1Char('"'), QStringLiteral("\"\""));
+}
+
 void PduLink::handleReplyLine(const TagEntry &entry)
 {
     if (entry.kind != TagKind::ArchiveRead) {
         QString shown = QString::fromLatin1(ReplyLine);
+        // Only an echo of the secret entry's own text is masked (and the value quoted alone, as the
+        // device writes values), so a short secret cannot eat the letters of other words.
         if (!m_secret.isEmpty() && secretEntry(CurrentTag))
-            shown.remove(m_secret);
+            maskSecret(shown);
         emit monitorLine(shown);
     }
     if (entry.kind == TagKind::Read || entry.kind == TagKind::ArchiveRead) {
@@ -449,8 +584,7 @@ void PduLink::handleReplyLine(const TagEntry &entry)
                                                  : decodeReplyLine(CurrentTag, ReplyLine, m_state);
             emit replyDecoded(effect, CurrentTag, ReplyLine);
         } catch (...) {
-            if (!m_chunkError)
-                m_chunkError = std::current_exception();
+            recordChunkError(std::current_exception());
         }
     }
     ReplyLine.resize(0); // keeps the buffer's capacity for the next line
@@ -458,6 +592,7 @@ void PduLink::handleReplyLine(const TagEntry &entry)
 
 void PduLink::endOfCommand(const TagEntry &entry)
 {
+    m_idleTimer.stop();
     emit monitorLine(QStringLiteral("End of command ") + CurrentTag);
     queueChanged(); // still counts the entry about to leave
     ClearCommandQueue();

@@ -88,6 +88,12 @@ public:
     const QByteArray &replyLine() const { return ReplyLine; }
     QTimer &Timer3() { return m_timer3; }
     QTimer &Timer4() { return m_timer4; }
+    const QTimer &idleTimer() const { return m_idleTimer; }
+
+    // The longest reply line kept; a longer one is dropped whole and reported once.
+    static constexpr qsizetype MaxReplyLine = 64 * 1024;
+    // How often an entry cut off by a lost connection goes out again before processing stops.
+    static constexpr int MaxResends = 2;
 
 signals:
     void monitorLine(const QString &line);
@@ -106,6 +112,14 @@ private:
     void onDisconnected(bool byPeer);
     void onStatus(const QString &text);
     void onTelnetCommand(int command);
+    void onIdleTimeout();
+
+    const T_Command *commandInFlight() const;
+    void entryCutOff();
+    QString shownCommand(const T_Command &entry) const; // as the monitor shows its start
+    void appendToLine(const char *bytes, qsizetype size);
+    void maskSecret(QString &line) const;
+    void recordChunkError(std::exception_ptr error);
 
     void monitorEvent(const QString &text); // with the time prefix "hh:nn:ss:"
     void queueChanged();
@@ -121,8 +135,13 @@ private:
     LineDecoder m_decoder;
     QByteArray ReplyLine;
     ConnectionBox m_openedBox; // the box of the session being opened, for "Connected to "
-    QString m_secret; // the value of the "set_pswd"/"set_community" entry in flight
+    // The "set_pswd"/"set_community" entry in flight: its text, that text without the value, the value.
+    QString m_secretText;
+    QString m_secretShown;
+    QString m_secret;
+    bool m_droppingLine = false; // the line being received passed MaxReplyLine
     std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
     QTimer m_timer3;
     QTimer m_timer4;
+    QTimer m_idleTimer;
 };

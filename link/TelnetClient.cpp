@@ -4,6 +4,7 @@
 
 #include <libtelnet.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -25,6 +26,9 @@ constexpr unsigned char Wont = 252;
 constexpr unsigned char Do = 253;
 constexpr unsigned char Dont = 254;
 constexpr unsigned char EchoOption = 1;
+// MCCP2: the device would deflate everything after IAC SB COMPRESS2 IAC SE. We never agree to it, and a
+// start we did not agree to must not reach libtelnet, which would inflate it all the same.
+constexpr unsigned char Compress2Option = 86;
 
 // Socket errors as Windows Sockets numbers, so that a message reads the same on every workstation.
 struct SocketErrorText
@@ -43,22 +47,24 @@ const SocketErrorText SocketErrors[] = {
         {QAbstractSocket::SocketAddressNotAvailableError, 10049, "Cannot assign requested address."},
 };
 
-[[noreturn]] void throwConnectFailure(QAbstractSocket::SocketError error, const QString &detail)
+std::exception_ptr connectFailure(QAbstractSocket::SocketError error, const QString &detail)
 {
     for (const SocketErrorText &known : SocketErrors) {
         if (known.error == error)
-            throw EIdSocketError(
-                    QStringLiteral("Socket Error # %1 %2").arg(known.code).arg(QLatin1String(known.text)));
+            return std::make_exception_ptr(EIdSocketError(
+                    QStringLiteral("Socket Error # %1 %2").arg(known.code).arg(QLatin1String(known.text))));
     }
     switch (error) {
     case QAbstractSocket::SocketTimeoutError:
-        throw EIdConnectException(QStringLiteral("Connect timed out."));
+        return std::make_exception_ptr(EIdConnectException(QStringLiteral("Connect timed out.")));
     case QAbstractSocket::RemoteHostClosedError:
-        throw EIdConnClosedGracefully(QStringLiteral("Connection Closed Gracefully."));
+        return std::make_exception_ptr(
+                EIdConnClosedGracefully(QStringLiteral("Connection Closed Gracefully.")));
     case QAbstractSocket::UnsupportedSocketOperationError:
-        throw EIdNotASocket(QStringLiteral("Socket operation on non-socket. ") + detail);
+        return std::make_exception_ptr(
+                EIdNotASocket(QStringLiteral("Socket operation on non-socket. ") + detail));
     default:
-        throw EIdConnectException(QStringLiteral("Connect failed. ") + detail);
+        return std::make_exception_ptr(EIdConnectException(QStringLiteral("Connect failed. ") + detail));
     }
 }
 
@@ -70,6 +76,11 @@ TelnetClient::TelnetClient(QObject *parent)
     connect(&m_socket, &QTcpSocket::readyRead, this, &TelnetClient::onReadyRead);
     connect(&m_socket, &QTcpSocket::stateChanged, this, &TelnetClient::onStateChanged);
     connect(&m_socket, &QTcpSocket::disconnected, this, &TelnetClient::finishDisconnect);
+    connect(&m_socket, &QTcpSocket::errorOccurred, this, &TelnetClient::failConnect);
+    m_socket.setReadBufferSize(ReceiveBufferLimit);
+    m_connectTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this,
+            [this] { failConnect(QAbstractSocket::SocketTimeoutError); });
     resetProtocol();
 }
 
@@ -98,16 +109,24 @@ void TelnetClient::connectToDevice()
         disconnectFromDevice(); // a half-closed socket from the last session
     resetProtocol();
     m_events.removeIf([](const Event &event) { return event.kind == Event::Data; });
+    m_readDeferred = false;
+    m_connecting = true;
+    m_connectTimer.start(m_connectTimeoutMs);
     m_socket.connectToHost(m_host, m_port);
-    if (!m_socket.waitForConnected(m_connectTimeoutMs)) {
-        const QAbstractSocket::SocketError error = m_socket.error();
-        const QString detail = m_socket.errorString();
-        m_closingByUs = true;
+}
+
+void TelnetClient::failConnect(QAbstractSocket::SocketError error)
+{
+    if (!m_connecting)
+        return; // an error of an open session shows as its disconnection
+    m_connecting = false;
+    m_connectTimer.stop();
+    const QString detail = m_socket.errorString();
+    m_closingByUs = true;
+    if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_socket.abort();
-        m_closingByUs = false;
-        throwConnectFailure(error, detail);
-    }
-    // connected() has been reported from the state change; data follows through readyRead.
+    m_closingByUs = false;
+    post({Event::Failure, {}, 0, connectFailure(error, detail)});
 }
 
 bool TelnetClient::isConnected() const
@@ -147,6 +166,9 @@ void TelnetClient::clearInputBuffer()
 
 void TelnetClient::disconnectFromDevice()
 {
+    m_connecting = false;
+    m_connectTimer.stop();
+    m_readDeferred = false;
     m_closingByUs = true;
     if (m_socket.state() != QAbstractSocket::UnconnectedState)
         m_socket.abort();
@@ -208,8 +230,27 @@ void TelnetClient::deliverOne()
         break;
     case Event::Data:
         emit dataAvailable(event.data);
+        // The socket stopped at its buffer limit while this chunk waited: read on now.
+        if (m_readDeferred && !pending(Event::Data)) {
+            m_readDeferred = false;
+            onReadyRead();
+        }
+        break;
+    case Event::Failure:
+        emit failure(event.error);
         break;
     }
+}
+
+bool TelnetClient::pending(int kind) const
+{
+    return std::any_of(m_events.cbegin(), m_events.cend(),
+                       [kind](const Event &event) { return event.kind == kind; });
+}
+
+bool TelnetClient::isConnecting() const
+{
+    return m_connecting || pending(Event::Failure);
 }
 
 void TelnetClient::onStateChanged(QAbstractSocket::SocketState state)
@@ -222,6 +263,8 @@ void TelnetClient::onStateChanged(QAbstractSocket::SocketState state)
         postStatus(QStringLiteral("Connecting to %1.").arg(m_host));
         break;
     case QAbstractSocket::ConnectedState:
+        m_connecting = false;
+        m_connectTimer.stop();
         postStatus(QStringLiteral("Connected."));
         m_sessionOpen = true;
         post({Event::Connected, {}, 0});
@@ -231,6 +274,8 @@ void TelnetClient::onStateChanged(QAbstractSocket::SocketState state)
         break;
     case QAbstractSocket::UnconnectedState:
         postStatus(QStringLiteral("Disconnected."));
+        if (m_connecting)
+            failConnect(m_socket.error());
         finishDisconnect();
         break;
     default:
@@ -242,23 +287,42 @@ void TelnetClient::onReadyRead()
 {
     if (m_discarding)
         return;
-    const QByteArray raw = m_socket.readAll();
+    // One chunk at a time: while one waits to be handed on, the socket buffers at most its limit and
+    // the device is held back by TCP itself.
+    if (pending(Event::Data)) {
+        m_readDeferred = true;
+        return;
+    }
+    const QByteArray raw = m_socket.read(ReceiveBufferLimit);
     if (raw.isEmpty())
         return;
     m_received.clear();
-    scanCommands(raw);
-    telnet_recv(m_telnet, raw.constData(), size_t(raw.size()));
+    const qsizetype usable = scanCommands(raw);
+    telnet_recv(m_telnet, raw.constData(), size_t(usable));
     if (!m_received.isEmpty())
         post({Event::Data, std::exchange(m_received, QByteArray()), 0});
+    if (usable < raw.size()) {
+        post({Event::Failure,
+              {},
+              0,
+              std::make_exception_ptr(EIdTelnetProtocolError(
+                      QStringLiteral("Telnet protocol error: the device started compressed data (COMPRESS2) "
+                                     "that was never agreed. The connection was closed.")))});
+        disconnectFromDevice();
+        return;
+    }
+    if (m_socket.bytesAvailable() > 0)
+        m_readDeferred = true;
 }
 
 // Follows the IAC sequences of the raw stream next to libtelnet: libtelnet reports only the option
 // changes it accepts, but every echo command the device sends is reported, and the first sequence of
-// any kind switches the CR rule.
-void TelnetClient::scanCommands(const QByteArray &raw)
+// any kind switches the CR rule. Returns how many bytes may go on to libtelnet: all of them, or those
+// before the option byte of a compression start.
+qsizetype TelnetClient::scanCommands(const QByteArray &raw)
 {
-    for (char c : raw) {
-        const auto byte = static_cast<unsigned char>(c);
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(raw[i]);
         switch (m_scan) {
         case Scan::Data:
             if (byte == Iac)
@@ -274,8 +338,13 @@ void TelnetClient::scanCommands(const QByteArray &raw)
                 m_scanVerb = byte;
                 m_scan = Scan::Option;
             } else {
-                m_scan = byte == Sb ? Scan::Sub : Scan::Data;
+                m_scan = byte == Sb ? Scan::SubOption : Scan::Data;
             }
+            break;
+        case Scan::SubOption:
+            if (byte == Compress2Option)
+                return i;
+            m_scan = byte == Iac ? Scan::SubIac : Scan::Sub;
             break;
         case Scan::Option:
             m_scan = Scan::Data;
@@ -297,6 +366,7 @@ void TelnetClient::scanCommands(const QByteArray &raw)
             break;
         }
     }
+    return raw.size();
 }
 
 void TelnetClient::eventTrampoline(telnet_t *, telnet_event_t *event, void *userData)

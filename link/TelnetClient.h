@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
+
+#include <exception>
 
 struct telnet_t;
 union telnet_event_t;
@@ -20,11 +23,14 @@ enum class TelnetCommand {
 // (IAC parsing and escaping, option negotiation, the terminal type "dumb"). Every socket read is handed
 // on as one chunk of data bytes, in arrival order, on the thread that owns the client.
 //
-// Failures of connectToDevice() are thrown as the connection exceptions of Errors.h:
+// A connect runs in the background, so the window stays responsive; its failure is reported through
+// failure() as one of the connection exceptions of Errors.h:
 //   refused, host not found, network unreachable, access or resource errors  -> EIdSocketError
 //   the connect time-out and any other failed connect                           -> EIdConnectException
 //   the peer closing the connection while it is being opened                    -> EIdConnClosedGracefully
 //   an address the socket layer cannot use (unsupported operation)             -> EIdNotASocket
+// A compression start (IAC SB COMPRESS2) the client never agreed to closes the session and is reported
+// as EIdTelnetProtocolError; nothing received after it is kept.
 // A write that fails on a connection the peer has gone from throws EIdClosedSocket.
 class TelnetClient : public QObject
 {
@@ -41,9 +47,15 @@ public:
     void setConnectTimeout(int msecs) { m_connectTimeoutMs = msecs; }
     void setTerminalType(const QByteArray &type) { m_terminalType = type; }
 
-    // Blocks until the connection is made or has failed, at most the connect time-out.
+    // Starts a connect and returns at once: connected() follows, or failure() when it fails or the
+    // connect time-out ends it first.
     void connectToDevice();
     bool isConnected() const;
+    // Also while a failure waits to be reported, so that nothing dials again before it is.
+    bool isConnecting() const;
+
+    // The most bytes one socket read takes; the socket reads no further until they are handed on.
+    static constexpr qint64 ReceiveBufferLimit = 64 * 1024;
 
     // One character of a command line. CR goes out as CR LF until the device has sent its first Telnet
     // command sequence on this connection, as CR alone after that. Nothing happens when not connected.
@@ -63,27 +75,31 @@ signals:
     void status(const QString &text);
     void telnetCommand(TelnetCommand command);
     void dataAvailable(const QByteArray &chunk);
+    void failure(std::exception_ptr error); // rethrown by the receiver
 
 private:
     static void eventTrampoline(telnet_t *telnet, telnet_event_t *event, void *userData);
     void handleEvent(telnet_event_t *event);
     void onReadyRead();
     void onStateChanged(QAbstractSocket::SocketState state);
-    void scanCommands(const QByteArray &raw);
+    void failConnect(QAbstractSocket::SocketError error);
+    qsizetype scanCommands(const QByteArray &raw);
     void resetProtocol();
     void finishDisconnect();
     void writeRaw(const char *data, size_t size);
 
     struct Event
     {
-        enum Kind { Connected, Disconnected, Status, Command, Data } kind;
+        enum Kind { Connected, Disconnected, Status, Command, Data, Failure } kind;
         QByteArray data; // Data: the chunk; Status: the text (UTF-8)
         int value = 0; // Disconnected: by peer; Command: the TelnetCommand
+        std::exception_ptr error = nullptr; // Failure
     };
     void post(Event event);
     void postStatus(const QString &text);
     void postCommand(TelnetCommand command);
     void deliverOne();
+    bool pending(int kind) const;
 
     QTcpSocket m_socket;
     QList<Event> m_events;
@@ -99,7 +115,10 @@ private:
     bool m_sessionOpen = false; // connected() was reported and disconnected() not yet
     bool m_discarding = false; // the input buffer is being cleared
     bool m_writeFailed = false;
+    bool m_connecting = false; // a connect has started and neither succeeded nor failed
+    bool m_readDeferred = false; // a read waits until the chunk before it has been handed on
+    QTimer m_connectTimer;
     // Scanner of IAC sequences in the raw stream, for the echo reports and the CR rule.
-    enum class Scan { Data, Iac, Option, Sub, SubIac } m_scan = Scan::Data;
+    enum class Scan { Data, Iac, Option, SubOption, Sub, SubIac } m_scan = Scan::Data;
     unsigned char m_scanVerb = 0;
 };

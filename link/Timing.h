@@ -8,6 +8,8 @@ struct LinkTiming
     int pauseMs = 7000;          // "delay" entries (Timer4)
     int skipMs = 100;            // "skip_archive_*" entries (Timer4)
     int connectTimeoutMs = 10000;
+    // Nothing received for this long while a login or a sent entry awaits its answer ends the session.
+    int idleTimeoutMs = 20000;
     int loginDialogDelayMs = 200; // Timer12
     // Scale applied to the autorefresh periods of GInterval (1 for users).
     double autorefreshScale = 1.0;

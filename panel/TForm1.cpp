@@ -39,6 +39,8 @@ constexpr KnownError KnownErrors[] = {
         {"EIdNotASocket", ErrorAction::StopQueue},
         {"EIdConnectException", ErrorAction::StopQueue},
         {"EIdClosedSocket", ErrorAction::StopQueue},
+        {"EIdReadTimeout", ErrorAction::StopQueue},
+        {"EIdTelnetProtocolError", ErrorAction::StopQueue},
         {"EFCreateError", ErrorAction::None},
         {"EReadError", ErrorAction::None},
 };

@@ -54,6 +54,8 @@ const Known knownErrors[] = {
         {"EIdNotASocket", raiser<EIdNotASocket>(), Action::StopsQueue},
         {"EIdConnectException", raiser<EIdConnectException>(), Action::StopsQueue},
         {"EIdClosedSocket", raiser<EIdClosedSocket>(), Action::StopsQueue},
+        {"EIdReadTimeout", raiser<EIdReadTimeout>(), Action::StopsQueue},
+        {"EIdTelnetProtocolError", raiser<EIdTelnetProtocolError>(), Action::StopsQueue},
         {"EFCreateError", raiser<EFCreateError>(), Action::Nothing},
         {"EReadError", raiser<EReadError>(), Action::Nothing},
 };
@@ -137,7 +139,7 @@ TEST_P(KnownErrorClass, RunsItsActionLogsTheTimedMessageAndShowsIt)
     EXPECT_EQ(watcher.seen().first().kind, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EightClasses, KnownErrorClass, ::testing::ValuesIn(knownErrors),
+INSTANTIATE_TEST_SUITE_P(KnownClasses, KnownErrorClass, ::testing::ValuesIn(knownErrors),
                          [](const ::testing::TestParamInfo<Known> &info) {
                              return std::string(info.param.className);
                          });

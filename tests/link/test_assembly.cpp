@@ -257,6 +257,63 @@ TEST_F(Assembly, EchoedSecretIsLeftOutOfReplyLines)
     EXPECT_TRUE(probe.monitor.contains(QStringLiteral("\"community\": \"\"")));
 }
 
+// Only an echo of the secret entry's own text, or the value quoted alone, is masked: a one-letter
+// password must not eat the letters of other lines.
+TEST_F(Assembly, ShortSecretMasksOnlyItsEcho)
+{
+    const struct
+    {
+        const char *received;
+        const char *shown;
+    } lines[] = {
+            {"Password changed", "Password changed"},
+            {"a", "a"},
+            {"configuration password a", "configuration password "},
+            {"PDU> configuration password a", "PDU> configuration password "},
+            {"\"password\": \"a\"", "\"password\": \"\""},
+            {"configuration password abc", "configuration password abc"},
+    };
+    link.PutCommandToQueue(QStringLiteral("set_pswd"), QStringLiteral("configuration password a"));
+    link.DoNextCommand(); // not connected: the text is lost, the entry is in flight
+    QByteArray reply = "\r\n";
+    QStringList expected;
+    for (const auto &line : lines) {
+        reply += QByteArray(line.received) + "\r\n";
+        expected.append(QString::fromLatin1(line.shown));
+    }
+    feed(QStringLiteral("set_pswd"), {reply + ">"});
+    EXPECT_EQ(shownLines(), QStringList {QStringLiteral("set_pswd configuration password ")} + expected);
+}
+
+// Cut-off measurement and events lines are refused whole and reported once per chunk; the records keep
+// the values they had.
+TEST_F(Assembly, ShortDataLinesLeaveTheRecordsAsTheyWere)
+{
+    const QByteArray data = TestDevice::measurementLine();
+    const QByteArray events = TestDevice::eventsLine();
+    queue(2);
+    feed(QStringLiteral("get_data"), {"\r\n" + data + "\r\n>"});
+    link.IdTelnet1WyslijKomende(QString());
+    feed(QStringLiteral("get_events"), {"\r\n" + events + "\r\n>"});
+    const TDataRec dataBefore = link.state().PDUData;
+    const TEventsRec eventsBefore = link.state().PDUEvents;
+    ASSERT_NE(dataBefore, TDataRec {});
+    ASSERT_TRUE(handler.reported.isEmpty());
+
+    queue(2);
+    link.IdTelnet1WyslijKomende(QString());
+    feed(QStringLiteral("get_data"), {"\r\n" + data.left(44) + "\r\n" + data.left(59) + "\r\n>"});
+    link.IdTelnet1WyslijKomende(QString());
+    feed(QStringLiteral("get_events"), {"\r\n" + events.left(65) + "\r\n>"});
+    EXPECT_EQ(link.state().PDUData, dataBefore);
+    EXPECT_EQ(link.state().PDUEvents, eventsBefore);
+    ASSERT_EQ(handler.reported.size(), 2) << "once per chunk";
+    EXPECT_EQ(handler.reported[0].message,
+              QStringLiteral("Measurement line too short: 44 of 60 characters."));
+    EXPECT_EQ(handler.reported[1].message, QStringLiteral("Events line too short: 65 of 66 characters."));
+    EXPECT_EQ(link.CommandInQueue(), 0) << "the prompts after the refused lines still count";
+}
+
 // Random chunks of device bytes through the login exchange and the assembly: nothing may crash and
 // nothing may escape except through the handler.
 TEST_F(Assembly, RandomChunksNeverCrashOrEscape)

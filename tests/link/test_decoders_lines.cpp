@@ -212,42 +212,19 @@ TEST_F(MeasurementLine, BadTimeStampLeavesTheRecordUnchanged)
     }
 }
 
-// A line cut after `length` characters: every field that is not complete reads 0.
-TEST_F(MeasurementLine, ShortLineReadsMissingFieldsAsZero)
+// A cut-off line is refused whole: it would otherwise read its missing fields as 0 and show a running
+// device as switched off.
+TEST_F(MeasurementLine, ShortLineIsRefusedAndChangesNothing)
 {
-    struct
-    {
-        qsizetype length;
-        int slotsRead;
-        bool voltage, temperature, humidity, aux1, aux2;
-    } cases[] = {
-            {12, 0, false, false, false, false, false}, {15, 0, false, false, false, false, false},
-            {16, 1, false, false, false, false, false}, {44, 8, false, false, false, false, false},
-            {47, 8, false, false, false, false, false}, {48, 8, true, false, false, false, false},
-            {56, 8, true, true, true, false, false},    {57, 8, true, true, true, false, false},
-            {58, 8, true, true, true, true, false},     {59, 8, true, true, true, true, false},
-    };
-    for (const auto &c : cases) {
+    for (const qsizetype length : {0, 11, 12, 16, 44, 48, 56, 59}) {
         TDataRec data = filledData();
-        IdTelnetGet_Data(bytes(DataLine.substr(0, size_t(c.length))), data);
-        EXPECT_EQ(stampText(data.Time), QStringLiteral("2025.12.31 23:59:59")) << c.length;
-        for (int slot = 1; slot <= 8; ++slot)
-            EXPECT_EQ(data.SlotCurrent[slot], slot <= c.slotsRead ? 100 * slot : 0) << c.length;
-        EXPECT_EQ(data.PDUCurrent, 100 * c.slotsRead * (c.slotsRead + 1) / 2) << c.length;
-        EXPECT_EQ(data.Voltage, c.voltage ? 230 : 0) << c.length;
-        EXPECT_EQ(data.Temperature, c.temperature ? 235 : 0) << c.length;
-        EXPECT_EQ(data.Humidity, c.humidity ? 433 : 0) << c.length;
-        EXPECT_EQ(data.Aux1, c.aux1 ? 10 : 0) << c.length;
-        EXPECT_EQ(data.Aux2, c.aux2 ? 255 : 0) << c.length;
+        EXPECT_EQ(convertErrorOf([&] { IdTelnetGet_Data(bytes(DataLine.substr(0, size_t(length))), data); }),
+                  QStringLiteral("Measurement line too short: %1 of 60 characters.").arg(length));
+        EXPECT_EQ(data, filledData()) << length;
     }
-}
-
-TEST_F(MeasurementLine, ShortTimeStampFailsAndChangesNothing)
-{
     TDataRec data = filledData();
-    EXPECT_EQ(convertErrorOf([&] { IdTelnetGet_Data("25123123595", data); }),
-              QStringLiteral("\"23:59:5\" is not a valid time"));
-    EXPECT_EQ(data, filledData());
+    IdTelnetGet_Data(bytes(DataLine.substr(0, 60)), data);
+    EXPECT_EQ(data.Aux2, 255) << "the full width is enough";
 }
 
 // ---- Events line --------------------------------------------------------------------------------
@@ -342,29 +319,26 @@ TEST_F(EventsLineTest, BadByteFieldReadsZeroAndDecodingGoesOn)
     EXPECT_EQ(events.Inter[5], 128);
 }
 
-TEST_F(EventsLineTest, ShortLineAndBadStamp)
+TEST_F(EventsLineTest, ShortLineIsRefusedAndChangesNothing)
 {
+    for (const qsizetype length : {0, 12, 44, 51, 54, 65}) {
+        TEventsRec events = filledEvents();
+        EXPECT_EQ(convertErrorOf(
+                          [&] { IdTelnetGet_Events(bytes(EventsLine.substr(0, size_t(length))), events); }),
+                  QStringLiteral("Events line too short: %1 of 66 characters.").arg(length));
+        EXPECT_EQ(events, filledEvents()) << length;
+    }
     TEventsRec events = filledEvents();
-    IdTelnetGet_Events(bytes(EventsLine.substr(0, 51)), events);
-    EXPECT_EQ(events.SlotState, 0xA5);
-    EXPECT_EQ(events.LowAlarms, 0x82);
-    EXPECT_EQ(events.SlotHighAlarms, 0) << "one of its two characters is missing";
-    EXPECT_EQ(events.SlotLowAlarms, 0);
-    for (int i = 1; i <= 6; ++i)
-        EXPECT_EQ(events.Inter[i], 0);
+    IdTelnetGet_Events(bytes(EventsLine.substr(0, 66)), events);
+    EXPECT_EQ(events.Inter[6], 255) << "the full width is enough";
+}
 
-    events = filledEvents();
-    IdTelnetGet_Events(bytes(EventsLine.substr(0, 65)), events);
-    EXPECT_EQ(events.Inter[5], 128);
-    EXPECT_EQ(events.Inter[6], 0);
-
-    events = filledEvents();
-    EXPECT_EQ(convertErrorOf([&] {
-                  IdTelnetGet_Events("250230080509"
-                                     "3412",
-                                     events);
-              }),
-              QStringLiteral("Invalid date"));
+TEST_F(EventsLineTest, BadStampChangesNothing)
+{
+    QByteArray line = bytes(EventsLine);
+    line.replace(0, 12, "250230080509");
+    TEventsRec events = filledEvents();
+    EXPECT_EQ(convertErrorOf([&] { IdTelnetGet_Events(line, events); }), QStringLiteral("Invalid date"));
     EXPECT_EQ(events, filledEvents());
 }
 

@@ -255,6 +255,15 @@ TEST(SdCardReply, FreeAndTotalElevenCharactersApart)
 
     IdTelnetGetSDStatus("0 KiB free, 0 KiB", state);
     EXPECT_EQ(sdCardLabelTexts(state).free, QStringLiteral("0[KiB]"));
+
+    IdTelnetGetSDStatus("2147483647 KiB free, 2147483647", state);
+    EXPECT_EQ(state.SDFreeKiB, 2147483647);
+    EXPECT_EQ(state.SDTotalKiB, 2147483647);
+
+    const QByteArray zeros(60000, '0'); // leading zeros keep the value, however many
+    IdTelnetGetSDStatus(zeros + "1000 KiB free, " + zeros + "2000", state);
+    EXPECT_EQ(state.SDFreeKiB, 1000);
+    EXPECT_EQ(state.SDTotalKiB, 2000);
 }
 
 TEST(SdCardReply, MissingNumbersRaiseWithAnEmptyText)
@@ -270,6 +279,7 @@ TEST(SdCardReply, MissingNumbersRaiseWithAnEmptyText)
             {"1000 KiB free, ?2000 KiB", 1000},
             {"1000 KiB", 1000}, // the total would start past the end
             {"1000", 100},
+            {"2147483648 KiB free, 5 KiB", 214748364}, // the run stops before the 32-bit range ends
     };
     for (const auto &c : cases) {
         DeviceState state;

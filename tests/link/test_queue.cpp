@@ -108,23 +108,94 @@ TEST_F(Queue, CounterFollowsEveryChange)
     EXPECT_EQ(probe.queueCleared, 1);
 }
 
-TEST_F(Queue, PollingListsAreQueuedInOrder)
+// The two polling lists, written out entry by entry: tags, texts and order.
+using Entries = QList<QPair<QString, QString>>;
+
+Entries entries(std::initializer_list<std::pair<const char *, const char *>> list)
+{
+    Entries out;
+    for (const auto &[tag, text] : list)
+        out.append({QString::fromLatin1(tag), QString::fromLatin1(text)});
+    return out;
+}
+
+const Entries PeriodicEntries = entries({
+        {"get_data", "get --type mea"},
+        {"get_events", "get --type evt"},
+        {"get_sett", "get --type set"},
+        {"get_pdu_date", "date"},
+});
+
+const Entries FullReadEntries = entries({
+        {"get_data", "get --type mea"},
+        {"get_events", "get --type evt"},
+        {"get_login", "configuration login"},
+        {"get_ip", "configuration ip"},
+        {"get_netmask", "configuration netmask"},
+        {"get_gateway", "configuration gateway"},
+        {"get_dhcp", "configuration dhcp"},
+        {"get_sntp", "configuration sntp"},
+        {"get_cleanup", "configuration cleanup"},
+        {"get_mac", "configuration mac"},
+        {"get_timezone", "configuration timezone"},
+        {"get_snmp", "configuration snmp"},
+        {"get_snmp_all", "configuration snmp_all"},
+        {"get_snmp_manager1", "configuration snmp_manager1"},
+        {"get_snmp_manager2", "configuration snmp_manager2"},
+        {"get_snmp_manager3", "configuration snmp_manager3"},
+        {"get_snmp_manager4", "configuration snmp_manager4"},
+        {"get_snmp_manager5", "configuration snmp_manager5"},
+        {"get_snmp_manager6", "configuration snmp_manager6"},
+        {"get_sett", "get --type set"},
+        {"get_sd_status", "getfree"},
+        {"get_pdu_date", "date"},
+});
+
+QList<QString> textsOf(const Entries &list)
+{
+    QList<QString> texts;
+    for (const auto &entry : list)
+        texts.append(entry.second);
+    return texts;
+}
+
+struct PollCase
+{
+    const char *name;
+    void (PduLink::*queueIt)();
+    const Entries *expected;
+};
+
+void PrintTo(const PollCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Polling : public Queue, public ::testing::WithParamInterface<PollCase>
+{
+};
+
+// Queued behind an entry already waiting, and sent in that order over one session.
+TEST_P(Polling, ListIsQueuedAndSentInOrder)
 {
     link.QueueRunning = false;
-    link.GetAllData_();
-    QStringList tags;
-    for (const auto &[tag, text] : queuedEntries(link))
-        tags.append(tag + QLatin1Char('=') + text);
-    EXPECT_EQ(tags.size(), 22);
-    EXPECT_EQ(tags.value(0), QStringLiteral("get_data=get --type mea"));
-    EXPECT_EQ(tags.value(2), QStringLiteral("get_login=configuration login"));
-    EXPECT_EQ(tags.value(8), QStringLiteral("get_cleanup=configuration cleanup"));
-    EXPECT_EQ(tags.value(9), QStringLiteral("get_mac=configuration mac"));
-    EXPECT_EQ(tags.value(18), QStringLiteral("get_snmp_manager6=configuration snmp_manager6"));
-    EXPECT_EQ(tags.value(19), QStringLiteral("get_sett=get --type set"));
-    EXPECT_EQ(tags.value(20), QStringLiteral("get_sd_status=getfree"));
-    EXPECT_EQ(tags.value(21), QStringLiteral("get_pdu_date=date"));
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    (link.*GetParam().queueIt)();
+    const Entries expected =
+            Entries {{QStringLiteral("get_pdu_date"), QStringLiteral("date")}} + *GetParam().expected;
+    EXPECT_EQ(queuedEntries(link), expected);
+    EXPECT_EQ(probe.counts.last(), expected.size());
+
+    link.BitBtn10Click(); // "Start"
+    ASSERT_TRUE(waitForEmptyQueue(10000));
+    EXPECT_EQ(device.commands.mid(0, expected.size()), textsOf(expected));
+    EXPECT_EQ(device.connectionCount(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lists, Polling,
+                         ::testing::Values(PollCase {"GetData", &PduLink::GetData_, &PeriodicEntries},
+                                           PollCase {"GetAllData", &PduLink::GetAllData_, &FullReadEntries}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(Queue, StartStopShowsOnEveryTick)
 {
@@ -148,7 +219,7 @@ TEST_F(Queue, StoppedQueueOpensNothingAndResumesOnStart)
     EXPECT_EQ(device.connectionCount(), 0);
     link.BitBtn10Click(); // "Start"
     ASSERT_TRUE(waitForEmptyQueue());
-    EXPECT_EQ(device.commands.mid(0, 4).size(), 4);
+    EXPECT_EQ(device.commands.mid(0, 4), textsOf(PeriodicEntries));
 }
 
 TEST_F(Queue, OneEntryStartsPerTick)
@@ -160,7 +231,7 @@ TEST_F(Queue, OneEntryStartsPerTick)
     for (qsizetype i = 1; i < startTicks.size(); ++i)
         EXPECT_LT(startTicks[i - 1], startTicks[i])
                 << "entries " << i - 1 << " and " << i << " started in one tick";
-    EXPECT_EQ(device.commands.mid(0, 22).size(), 22);
+    EXPECT_EQ(device.commands.mid(0, 22), textsOf(FullReadEntries));
     EXPECT_EQ(device.connectionCount(), 1);
 }
 
@@ -232,7 +303,7 @@ TEST_F(Queue, ClearQueueWithManyEntriesClosesTheSession)
         link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
     ASSERT_TRUE(waitUntil([&] { return device.commands.size() == 1; }));
     spinFor(100);
-    EXPECT_EQ(device.commands.size(), 1) << "no reply time-out: the queue is held";
+    EXPECT_EQ(device.commands.size(), 1) << "within the idle time-out the queue is held";
     EXPECT_FALSE(link.LinkReady);
     link.BitBtn13Click();
     EXPECT_EQ(link.CommandInQueue(), 0);

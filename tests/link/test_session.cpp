@@ -47,18 +47,31 @@ TEST_F(Session, LogsInAnswersTerminalTypeAndRunsAnEntry)
     EXPECT_TRUE(handler.reported.isEmpty());
 }
 
-// The connection time prefix is "hh:nn:ss:" with no blank.
+// The connection time prefix is "hh:nn:ss:" with no blank: each connection event carries it on every
+// line it writes, and only the connection events carry it.
 TEST_F(Session, ConnectionEventsCarryTheTimePrefix)
 {
     link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
     ASSERT_TRUE(waitForMonitor(QStringLiteral("Disconnected!")));
-    const QRegularExpression timed(
-            QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:(Connected to |Connection authenticated!|"
-                           "Disconnected!|Status: )"));
-    int timedLines = 0;
-    for (const QString &line : probe.monitor)
-        timedLines += timed.match(line).hasMatch() ? 1 : 0;
-    EXPECT_GE(timedLines, 4);
+    const QRegularExpression prefix(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:(?! )"));
+    const char *const timedEvents[] = {"Connected to ", "Connection authenticated!", "Disconnected!",
+                                       "Status: "};
+    for (const char *event : timedEvents) {
+        int timed = 0;
+        for (const QString &line : probe.monitor) {
+            if (!line.contains(QLatin1String(event)))
+                continue;
+            const QRegularExpressionMatch match = prefix.match(line);
+            EXPECT_TRUE(match.hasMatch()) << line.toStdString();
+            EXPECT_TRUE(line.mid(match.capturedLength()).startsWith(QLatin1String(event)))
+                    << line.toStdString();
+            ++timed;
+        }
+        EXPECT_GE(timed, 1) << event;
+    }
+    for (const char *untimed : {"get_pdu_date date", "End of command get_pdu_date", "NoLocalEcho"})
+        EXPECT_TRUE(probe.monitor.contains(QLatin1String(untimed))) << untimed;
+    EXPECT_TRUE(probe.monitor.contains(QString::fromLatin1(TestDevice::clockLine())));
 }
 
 // CR goes out as CR LF until the device has sent a Telnet command, as CR alone after that.

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-// Fast pacing for the link tests: a 20 ms tick, a 150 ms pause, a 30 ms skip, a 2 s connect time-out.
+// Fast pacing for the link tests: a 20 ms tick, a 150 ms pause, a 30 ms skip, a 2 s connect time-out,
+// a 1 s idle time-out.
 inline LinkTiming fastTiming()
 {
     LinkTiming timing;
@@ -17,6 +18,7 @@ inline LinkTiming fastTiming()
     timing.pauseMs = 150;
     timing.skipMs = 30;
     timing.connectTimeoutMs = 2000;
+    timing.idleTimeoutMs = 1000;
     timing.loginDialogDelayMs = 10;
     return timing;
 }

@@ -34,7 +34,8 @@ void LinkHandler::handle(const KeltaError &error)
     reported.append({name, error.Message()});
     static const QStringList stopping = {
             QStringLiteral("EIdConnClosedGracefully"), QStringLiteral("EIdNotASocket"),
-            QStringLiteral("EIdConnectException"), QStringLiteral("EIdClosedSocket")};
+            QStringLiteral("EIdConnectException"),     QStringLiteral("EIdClosedSocket"),
+            QStringLiteral("EIdReadTimeout"),          QStringLiteral("EIdTelnetProtocolError")};
     static const QStringList quiet = {QStringLiteral("ZudavError"), QStringLiteral("EFCreateError"),
                                       QStringLiteral("EReadError")};
     bool matched = false;

@@ -9,7 +9,7 @@
 class PduLink;
 
 // The application handler of a test of the link alone: it does what the window's handler does for the
-// connection classes (a socket error clears the queue, the four others stop queue processing), writes
+// connection classes (a socket error clears the queue, the other connection classes stop queue processing), writes
 // their monitor line to the link's monitor, and records every exception, as the message box would show
 // it. Installed for its lifetime.
 class LinkHandler

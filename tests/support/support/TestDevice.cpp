@@ -1,5 +1,7 @@
 #include "TestDevice.h"
 
+#include "Guard.h"
+
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -17,6 +19,7 @@ constexpr char SgaOption = 3;
 constexpr char TtypeOption = 24;
 constexpr char TtypeIs = 0;
 constexpr char TtypeSend = 1;
+constexpr char Compress2Option = 86;
 
 constexpr int PieceDelayMs = 3;
 
@@ -127,7 +130,7 @@ TestDevice::TestDevice(QObject *parent)
 {
     negotiation =
             bytes({Iac, Will, EchoOption}) + bytes({Iac, Will, SgaOption}) + bytes({Iac, Do, TtypeOption});
-    connect(&m_server, &QTcpServer::newConnection, this, &TestDevice::onNewConnection);
+    connect(&m_server, &QTcpServer::newConnection, this, guarded(this, &TestDevice::onNewConnection));
     m_server.listen(QHostAddress::LocalHost, 0);
 }
 
@@ -181,7 +184,7 @@ void TestDevice::onNewConnection()
         session->self = session;
         m_sessions.append(session);
         Session *raw = session.get();
-        connect(socket, &QTcpSocket::readyRead, this, [this, raw] { onReadyRead(raw); });
+        connect(socket, &QTcpSocket::readyRead, this, guarded([this, raw] { onReadyRead(raw); }));
         if (closeOnAccept) {
             session->closed = true;
             socket->disconnectFromHost();
@@ -297,6 +300,11 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
         session->socket->disconnectFromHost();
         return;
     }
+    if (closeOnEveryCommand && text != QLatin1String("quit")) {
+        session->closed = true;
+        session->socket->disconnectFromHost();
+        return;
+    }
     if (text == QLatin1String("quit")) {
         if (closeOnQuit) {
             session->closed = true;
@@ -320,6 +328,8 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
         if (!commandPromptNever)
             reply += ">";
     }
+    if (compressReplies)
+        reply = compressed(reply);
     writeReply(session, reply);
 }
 
@@ -414,6 +424,12 @@ QList<QByteArray> TestDevice::replyFor(const QString &command) const
         || command.startsWith(QLatin1String("date ")) || command == QLatin1String("reset"))
         return {QByteArrayLiteral("OK")};
     return {QByteArrayLiteral("Unknown command")};
+}
+
+QByteArray TestDevice::compressed(const QByteArray &bytes)
+{
+    // qCompress puts the length in four bytes before the zlib stream.
+    return ::bytes({Iac, Sb, Compress2Option, Iac, Se}) + qCompress(bytes).mid(4);
 }
 
 QByteArray TestDevice::measurementLine()

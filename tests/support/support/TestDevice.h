@@ -46,6 +46,11 @@ public:
     bool closeOnQuit = true;
     // Close the connection once, on receiving this command line, before any reply (empty: never).
     QString closeOnceOnCommand;
+    // Close the connection on every command line but "quit", before any reply.
+    bool closeOnEveryCommand = false;
+    // Start compression (IAC SB COMPRESS2 IAC SE, never negotiated) before every reply and send the
+    // reply deflated.
+    bool compressReplies = false;
     int archiveRows = 5;
     // The writes taken so far; the settings, configuration and clock replies show them.
     DeviceStore store;
@@ -83,6 +88,7 @@ public:
     static QByteArray sdCardLine();
     static QByteArray configurationLine(const QString &key, const QString &value);
     static QList<QByteArray> archiveLines(const QString &command, int rows);
+    static QByteArray compressed(const QByteArray &bytes); // the compression start and the zlib stream
 
 signals:
     void commandReceived(const QString &command);

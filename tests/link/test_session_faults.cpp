@@ -1,0 +1,307 @@
+// Devices that misbehave against the session: silence, dropped links, overlong lines, an unagreed
+// compression start, a connect that hangs; and the restart that must go out once.
+#include "support/LinkFixture.h"
+
+#include "TelnetClient.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+
+namespace {
+
+class SessionFaults : public LinkFixture
+{
+protected:
+    bool waitForReport(const char *className, int timeoutMs = 5000)
+    {
+        return waitUntil([&] { return handler.has(QLatin1String(className)); }, timeoutMs);
+    }
+    QString firstMessage(const char *className) const
+    {
+        for (const LinkHandler::Reported &reported : handler.reported) {
+            if (reported.className == QLatin1String(className))
+                return reported.message;
+        }
+        return {};
+    }
+};
+
+// A device that goes silent: the idle time-out names what got no answer, closes the session and stops
+// processing with the queue kept; "Start" against a device that answers then finishes the queue.
+struct SilenceCase
+{
+    const char *name;
+    std::function<void(TestDevice &)> silence;
+    const char *unanswered;
+};
+
+void PrintTo(const SilenceCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Silence : public SessionFaults, public ::testing::WithParamInterface<SilenceCase>
+{
+};
+
+TEST_P(Silence, IdleTimeOutStopsProcessingWithTheQueueKept)
+{
+    GetParam().silence(device);
+    link.GetData_();
+    ASSERT_TRUE(waitForReport("EIdReadTimeout"));
+    EXPECT_EQ(handler.reported.size(), 1);
+    EXPECT_TRUE(firstMessage("EIdReadTimeout").contains(QLatin1String(GetParam().unanswered)))
+            << firstMessage("EIdReadTimeout").toStdString();
+    EXPECT_FALSE(link.QueueRunning);
+    EXPECT_EQ(link.CommandInQueue(), 4);
+    EXPECT_TRUE(link.LinkReady);
+    EXPECT_FALSE(link.LoggedIn);
+    EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
+    EXPECT_TRUE(waitForMonitor(QStringLiteral("Disconnected!")));
+
+    device.commandPromptNever = false;
+    device.loginPromptNever = false;
+    device.splitOffsets.clear();
+    const qsizetype sentBefore = device.commands.size();
+    link.BitBtn10Click(); // "Start"
+    ASSERT_TRUE(waitForEmptyQueue());
+    EXPECT_EQ(device.commands.mid(sentBefore, 4),
+              (QList<QString> {QStringLiteral("get --type mea"), QStringLiteral("get --type evt"),
+                               QStringLiteral("get --type set"), QStringLiteral("date")}));
+    EXPECT_EQ(handler.reported.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Devices, Silence,
+        ::testing::Values(
+                SilenceCase {"NoCommandPrompt", [](TestDevice &d) { d.commandPromptNever = true; },
+                             "\"get_data get --type mea\""},
+                SilenceCase {"NoLoginPrompt", [](TestDevice &d) { d.loginPromptNever = true; }, "the login"},
+                // "\r\nKELTA PDU QELM-K7\r\nlog" | "in: ": the prompt is never recognised.
+                SilenceCase {"SplitLoginPrompt", [](TestDevice &d) { d.splitOffsets = {23}; }, "the login"}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+// A reply that trickles in byte by byte for longer than the idle time-out is no silence: every chunk
+// restarts the timer.
+TEST_F(SessionFaults, ReplyThatKeepsComingNeverTimesOut)
+{
+    LinkTiming timing = fastTiming();
+    timing.idleTimeoutMs = 250;
+    PduLink slow(timing);
+    LinkProbe slowProbe(slow);
+    LinkHandler slowHandler(&slow);
+    slow.setConnectionBoxSource([this] { return box; });
+    slow.setDevicePassword(device.password);
+    device.splitEveryByte = true;
+    device.splitLoginPrompts = false;
+    device.archiveRows = 8; // 8 rows of 62 bytes, one byte per piece: far longer than the time-out
+    QElapsedTimer whole;
+    whole.start();
+    slow.PutCommandToQueue(QStringLiteral("get_archive_data"),
+                           QStringLiteral("get --type mea --from 250314000000 --to 250315000000"));
+    ASSERT_TRUE(waitUntil(
+            [&] { return slowProbe.contains(QStringLiteral("End of command get_archive_data")); }, 20000));
+    EXPECT_TRUE(slowHandler.reported.isEmpty()) << slowHandler.reported.value(0).message.toStdString();
+    // The case is only made when the reply outlasted the time-out.
+    EXPECT_GT(whole.elapsed(), timing.idleTimeoutMs);
+}
+
+// A device that drops the link on every command: the entry goes out three times in all, then processing
+// stops and the operator is told which command kept failing.
+TEST_F(SessionFaults, EntryCutOffThreeTimesStopsProcessing)
+{
+    device.closeOnEveryCommand = true;
+    link.PutCommandToQueue(QStringLiteral("get_sett"), QStringLiteral("get --type set"));
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitForReport("EIdConnClosedGracefully"));
+    EXPECT_EQ(device.commands, QList<QString>(3, QStringLiteral("get --type set")));
+    EXPECT_TRUE(
+            firstMessage("EIdConnClosedGracefully").contains(QStringLiteral("\"get_sett get --type set\"")))
+            << firstMessage("EIdConnClosedGracefully").toStdString();
+    EXPECT_FALSE(link.QueueRunning);
+    EXPECT_EQ(queuedEntries(link).value(0).first, QStringLiteral("get_sett"));
+    EXPECT_EQ(link.CommandInQueue(), 2);
+    spinFor(100);
+    EXPECT_EQ(device.connectionCount(), 3);
+
+    // "Start" gives the entry another series of tries.
+    device.closeOnEveryCommand = false;
+    link.BitBtn10Click();
+    ASSERT_TRUE(waitForEmptyQueue());
+    EXPECT_EQ(device.commands.count(QStringLiteral("get --type set")), 4);
+    EXPECT_TRUE(device.commands.contains(QStringLiteral("date")));
+    EXPECT_EQ(handler.reported.size(), 1);
+}
+
+// "reset" is sent once per press: when the device restarts (drops the link) or goes silent while the
+// entry is in flight, the entry is finished, not sent again on the next session.
+struct ResetCase
+{
+    const char *name;
+    bool silent; // the device says nothing after "reset" and keeps the link open
+};
+
+void PrintTo(const ResetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Reset : public SessionFaults, public ::testing::WithParamInterface<ResetCase>
+{
+};
+
+TEST_P(Reset, IsSentOncePerPress)
+{
+    if (GetParam().silent)
+        device.setRawReply(QStringLiteral("reset"), "\r\nRestarting");
+    else
+        device.closeOnceOnCommand = QStringLiteral("reset");
+    link.PutCommandToQueue(QStringLiteral("set_reset"), QStringLiteral("reset"));
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    if (GetParam().silent) {
+        ASSERT_TRUE(waitForReport("EIdReadTimeout"));
+        EXPECT_TRUE(firstMessage("EIdReadTimeout").contains(QStringLiteral("\"set_reset reset\"")));
+        EXPECT_EQ(
+                queuedEntries(link),
+                (QList<QPair<QString, QString>> {{QStringLiteral("get_pdu_date"), QStringLiteral("date")}}));
+        link.BitBtn10Click(); // "Start"
+    }
+    ASSERT_TRUE(waitForEmptyQueue());
+    EXPECT_EQ(device.commands.count(QStringLiteral("reset")), 1);
+    EXPECT_TRUE(device.commands.contains(QStringLiteral("date")));
+    EXPECT_EQ(handler.reported.size(), GetParam().silent ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Device, Reset,
+                         ::testing::Values(ResetCase {"DropsTheLink", false}, ResetCase {"GoesSilent", true}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A line of 300 000 characters without CR, over the socket: dropped whole and reported once, and the
+// line after it is assembled and decoded as usual. The client hands it on in chunks no larger than its
+// receive buffer.
+TEST_F(SessionFaults, OverlongLineIsDroppedAndAssemblyResumes)
+{
+    const QByteArray measurement = TestDevice::measurementLine();
+    device.setRawReply(QStringLiteral("get --type mea"),
+                       "\r\n" + QByteArray(300000, '7') + "\r\n" + measurement + "\r\n>");
+    qsizetype largestChunk = 0;
+    QObject::connect(&link.client(), &TelnetClient::dataAvailable, &probe,
+                     [&](const QByteArray &chunk) { largestChunk = std::max(largestChunk, chunk.size()); });
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(waitForMonitor(QStringLiteral("End of command get_data")));
+    ASSERT_EQ(handler.reported.size(), 1);
+    EXPECT_EQ(handler.reported.first().className, QStringLiteral("EIdReadLnMaxLineLengthExceeded"));
+    EXPECT_TRUE(handler.reported.first().message.contains(QStringLiteral("get_data")));
+    ASSERT_EQ(probe.decoded.size(), 1);
+    EXPECT_EQ(probe.decoded.first().line, measurement);
+    for (const QString &line : probe.monitor)
+        EXPECT_LE(line.size(), PduLink::MaxReplyLine);
+    EXPECT_LE(largestChunk, TelnetClient::ReceiveBufferLimit);
+    EXPECT_GT(largestChunk, 0);
+    EXPECT_TRUE(link.QueueRunning) << "a bad line stops nothing";
+}
+
+// The cap itself, fed straight to the assembly in chunks of any size: a line of the cap's length is kept,
+// one character more is dropped, reported once however many chunks it spans.
+TEST_F(SessionFaults, LineCapIsExact)
+{
+    link.stopScheduler();
+    link.QueueRunning = false;
+    for (const qsizetype length : {PduLink::MaxReplyLine, PduLink::MaxReplyLine + 1}) {
+        for (const qsizetype chunkSize : {qsizetype(1000), qsizetype(100000)}) {
+            handler.reported.clear();
+            probe.monitor.clear();
+            link.PutCommandToQueue(QStringLiteral("set_soft"), QStringLiteral("set soft 00"));
+            link.CurrentTag = QStringLiteral("set_soft");
+            link.IdTelnet1WyslijKomende(QString());
+            const QByteArray reply = "\r\n" + QByteArray(length, 'x') + "\r\nOK\r\n>";
+            for (qsizetype at = 0; at < reply.size(); at += chunkSize)
+                link.IdTelnet1DataAvailable(reply.mid(at, chunkSize));
+            const bool kept = length <= PduLink::MaxReplyLine;
+            EXPECT_EQ(probe.monitor.contains(QString(length, QLatin1Char('x'))), kept)
+                    << length << " " << chunkSize;
+            EXPECT_EQ(handler.reported.size(), kept ? 0 : 1) << length << " " << chunkSize;
+            EXPECT_TRUE(probe.monitor.contains(QStringLiteral("OK"))) << length << " " << chunkSize;
+            EXPECT_EQ(link.CommandInQueue(), 0);
+        }
+    }
+}
+
+// A compression start the client never agreed to: without the guard the client would inflate the
+// stream behind it and decode the measurement inside. The session is closed, the error reported, the
+// stream dropped, and processing stops with the entry kept.
+TEST_F(SessionFaults, UnagreedCompressionClosesTheSession)
+{
+    device.compressReplies = true;
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    ASSERT_TRUE(waitForReport("EIdTelnetProtocolError"));
+    EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
+    spinFor(100);
+    EXPECT_TRUE(probe.decoded.isEmpty());
+    EXPECT_FALSE(probe.contains(QString::fromLatin1(TestDevice::measurementLine())));
+    EXPECT_FALSE(probe.contains(QStringLiteral("End of command")));
+    EXPECT_TRUE(link.replyLine().isEmpty());
+    EXPECT_FALSE(link.QueueRunning);
+    EXPECT_EQ(link.CommandInQueue(), 1);
+    EXPECT_EQ(device.connectionCount(), 1);
+}
+
+// The connect runs in the background: the event loop keeps running while it is pending, the scheduler
+// opens no second connection meanwhile, and the time-out ends it with the failed-connect error.
+class StuckListener : public SessionFaults
+{
+protected:
+    StuckListener()
+    {
+        stuck.setListenBacklogSize(0);
+        EXPECT_TRUE(stuck.listen(QHostAddress::LocalHost, 0));
+        stuck.pauseAccepting();
+        // A full backlog: the kernel drops further connection requests, so a connect can only time out.
+        for (int i = 0; i < 4; ++i) {
+            fillers.push_back(std::make_unique<QTcpSocket>());
+            fillers.back()->connectToHost(QHostAddress::LocalHost, stuck.serverPort());
+            fillers.back()->waitForConnected(100);
+        }
+        box.port = QString::number(stuck.serverPort());
+    }
+    int connectAttempts() const
+    {
+        return int(probe.monitorTexts().count(QStringLiteral("Status: Connecting to 127.0.0.1.")));
+    }
+
+    QTcpServer stuck;
+    std::vector<std::unique_ptr<QTcpSocket>> fillers;
+};
+
+TEST_F(StuckListener, ConnectDoesNotBlockAndStartsNothingElse)
+{
+    int ticksWhilePending = 0;
+    QObject::connect(&link, &PduLink::queueRunningShown, &probe, [&] {
+        if (link.client().isConnecting())
+            ++ticksWhilePending;
+    });
+    link.GetData_();
+    ASSERT_TRUE(waitUntil([&] { return ticksWhilePending >= 5; }))
+            << "the scheduler ticks on while the connect is pending";
+    EXPECT_EQ(connectAttempts(), 1);
+    EXPECT_TRUE(handler.reported.isEmpty());
+    ASSERT_TRUE(waitForReport("EIdConnectException", 10000));
+    EXPECT_EQ(firstMessage("EIdConnectException"), QStringLiteral("Connect timed out."));
+    EXPECT_EQ(connectAttempts(), 1);
+    EXPECT_FALSE(link.QueueRunning);
+    EXPECT_EQ(link.CommandInQueue(), 4);
+}
+
+TEST_F(StuckListener, ClearQueueCancelsAPendingConnect)
+{
+    link.GetData_();
+    ASSERT_TRUE(waitUntil([&] { return link.client().isConnecting(); }));
+    link.BitBtn13Click();
+    EXPECT_FALSE(link.client().isConnecting());
+    EXPECT_EQ(link.CommandInQueue(), 0);
+    spinFor(link.timing().connectTimeoutMs + 300);
+    EXPECT_TRUE(handler.reported.isEmpty()) << "a cancelled connect reports nothing";
+    EXPECT_EQ(connectAttempts(), 1);
+}
+
+} // namespace
