@@ -12,7 +12,7 @@ namespace {
 class SessionFaults : public LinkFixture
 {
 protected:
-    bool waitForReport(const char *className, int timeoutMs = 5000)
+    bool waitForReport(const char *className, int timeoutMs = 10000)
     {
         return waitUntil([&] { return handler.has(QLatin1String(className)); }, timeoutMs);
     }

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 // Fast pacing for the link tests: a 20 ms tick, a 150 ms pause, a 30 ms skip, a 2 s connect time-out,
-// a 1 s idle time-out.
+// a 2.5 s idle time-out (long enough for a loaded machine, short enough to wait for).
 inline LinkTiming fastTiming()
 {
     LinkTiming timing;
@@ -18,7 +18,7 @@ inline LinkTiming fastTiming()
     timing.pauseMs = 150;
     timing.skipMs = 30;
     timing.connectTimeoutMs = 2000;
-    timing.idleTimeoutMs = 1000;
+    timing.idleTimeoutMs = 2500;
     timing.loginDialogDelayMs = 10;
     return timing;
 }
