@@ -3,6 +3,7 @@
 #include <QIODevice>
 
 #include <cstring>
+#include <new>
 #include <vector>
 
 namespace {
@@ -54,7 +55,11 @@ void TDCP_cipher::SetKeyFromDigest(const QByteArray &text, HashFactory makeHash)
         WipeKey();
     try {
         std::unique_ptr<TDCP_hash> hash = makeHash();
-        std::vector<std::uint8_t> digest(std::size_t(hash->ClassHashSize()) / 8);
+        // A negative digest size asks for a buffer no allocator can give; refused before asking.
+        const int digestBits = hash->ClassHashSize();
+        if (digestBits < 0)
+            throw std::bad_alloc();
+        std::vector<std::uint8_t> digest(std::size_t(digestBits) / 8);
         hash->StartDigest();
         hash->HashText(text);
         hash->FinishDigest(digest.data());

@@ -90,7 +90,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
-            runGuarded([&] { (m_window->*m_handler)(watched); });
+            runGuarded([window = m_window, handler = m_handler, watched] { (window->*handler)(watched); });
         return false;
     }
 

@@ -9,6 +9,7 @@
 #include "BookText.h"
 #include "Conversions.h"
 #include "Errors.h"
+#include "Guard.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -131,19 +132,19 @@ void TForm1::connectAddressBook()
                      palette.color(QPalette::Inactive, QPalette::Text));
     m_treeView1->setPalette(palette);
 
-    connect(m_treeView1, &QTreeWidget::itemExpanded, this, &TForm1::TreeView1Expanding);
-    connect(m_treeView1, &QTreeWidget::itemCollapsed, this, &TForm1::TreeView1Collapsed);
-    connect(m_treeView1, &QTreeWidget::itemSelectionChanged, this, [this] {
-        TreeView1SelectionChanged();
-        TreeView1Change();
-    });
-    connect(m_treeView1, &QTreeWidget::itemDoubleClicked, this, [this] { BitBtn6Click(); });
+    connect(m_treeView1, &QTreeWidget::itemExpanded, this, guarded(this, &TForm1::TreeView1Expanding));
+    connect(m_treeView1, &QTreeWidget::itemCollapsed, this, guarded(this, &TForm1::TreeView1Collapsed));
+    connect(m_treeView1, &QTreeWidget::itemSelectionChanged, this, guarded([this] {
+                TreeView1SelectionChanged();
+                TreeView1Change();
+            }));
+    connect(m_treeView1, &QTreeWidget::itemDoubleClicked, this, guarded([this] { BitBtn6Click(); }));
     // Confirmed or cancelled, the end of an edit stores the node's text.
-    connect(m_treeView1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, [this] {
-        QTreeWidgetItem *node = std::exchange(bookState().editedNode, nullptr);
-        if (node)
-            TreeView1EditingEnd(node);
-    });
+    connect(m_treeView1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this, guarded([this] {
+                QTreeWidgetItem *node = std::exchange(bookState().editedNode, nullptr);
+                if (node)
+                    TreeView1EditingEnd(node);
+            }));
 
     state.ppMenu1 = new QMenu(m_treeView1);
     state.ppMenu1->setObjectName(QStringLiteral("PpMenu1"));
@@ -152,7 +153,7 @@ void TForm1::connectAddressBook()
                                        : state.ppMenu1->addSeparator();
         action->setObjectName(QString::fromLatin1(item.name));
         if (item.handler)
-            connect(action, &QAction::triggered, this, item.handler);
+            connect(action, &QAction::triggered, this, guarded(this, item.handler));
     }
     state.ppMenu1->setDefaultAction(state.ppMenu1->actions().constFirst());
     m_treeView1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -162,10 +163,10 @@ void TForm1::connectAddressBook()
 
     for (const ButtonBinding &binding : Buttons)
         connect(findControl<QPushButton>(this, QString::fromLatin1(binding.name)), &QPushButton::clicked,
-                this, binding.handler);
+                this, guarded(this, binding.handler));
     for (const ButtonBinding &binding : MenuItems)
         connect(findControl<QAction>(this, QString::fromLatin1(binding.name)), &QAction::triggered, this,
-                binding.handler);
+                guarded(this, binding.handler));
 }
 
 // ---- The tree ----

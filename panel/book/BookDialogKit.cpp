@@ -1,6 +1,7 @@
 #include "book/BookDialogKit.h"
 
 #include "BookSettings.h"
+#include "Guard.h"
 #include "widgets/PasswordChar.h"
 
 #include <QDir>
@@ -123,8 +124,8 @@ void BookDialog::answerButtons(const QString &cancelName, const QString &cancelT
     QPushButton *cancel =
             cancelGlyphButton(cancelName, cancelText, {okAt.x() - Gap - Width, okAt.y(), Width, Height});
     QPushButton *ok = okButton(okName, okText, {okAt, QSize(Width, Height)});
-    connect(cancel, &QPushButton::clicked, this, std::move(onCancel));
-    connect(ok, &QPushButton::clicked, this, std::move(onOk));
+    connect(cancel, &QPushButton::clicked, this, guarded(std::move(onCancel)));
+    connect(ok, &QPushButton::clicked, this, guarded(std::move(onOk)));
 }
 
 QLineEdit *BookDialog::fileRow(std::function<void()> onBrowse)
@@ -135,7 +136,7 @@ QLineEdit *BookDialog::fileRow(std::function<void()> onBrowse)
     path->setReadOnly(true);
     path->setEnabled(false);
     QPushButton *browse = button(QStringLiteral("BitBtn1"), QStringLiteral("..."), {442, 8, 27, 21});
-    connect(browse, &QPushButton::clicked, this, std::move(onBrowse));
+    connect(browse, &QPushButton::clicked, this, guarded(std::move(onBrowse)));
     return path;
 }
 
