@@ -242,6 +242,32 @@ private:
     QtMessageHandler previous = nullptr;
 };
 
+// From the event loop: a timer's guarded handler reports its exception itself, so the application
+// object's last-resort catch never sees it; an unguarded one reaches that catch, which says so.
+TEST(HandlerGuard, TimerHandlerReportsWithoutTheLastResort)
+{
+    for (const bool guard : {true, false}) {
+        QStringList reported;
+        setApplicationExceptionHandler([&](const KeltaError &error) { reported.append(error.Message()); });
+        WarningRecorder recorder;
+        WarningRecorder::warnings.clear();
+        QTimer timer;
+        timer.setSingleShot(true);
+        const auto raise = [] {
+            throw ZudavError(QStringLiteral("tick"));
+        };
+        if (guard)
+            QObject::connect(&timer, &QTimer::timeout, &timer, guarded(raise));
+        else
+            QObject::connect(&timer, &QTimer::timeout, &timer, raise);
+        timer.start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 3000));
+        EXPECT_EQ(reported, QStringList {QStringLiteral("tick")});
+        EXPECT_EQ(WarningRecorder::warnings.size(), guard ? 0 : 1) << guard;
+        setApplicationExceptionHandler({});
+    }
+}
+
 struct ThrowingStep
 {
     const char *editor;
