@@ -8,6 +8,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,24 @@ class ValueLabelWidth : public SharedWindowTest, public ::testing::WithParamInte
 {
 };
 
+// Every digit of the texts made the font's widest digit: at least as wide as the text itself, and the
+// many values of a field fold into a few texts to measure.
+QSet<QString> withWidestDigits(const QStringList &texts, const QFontMetrics &metrics)
+{
+    QChar widestDigit = u'0';
+    for (QChar d = u'1'; d <= u'9'; d = QChar(d.unicode() + 1))
+        if (metrics.horizontalAdvance(d) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = d;
+    QSet<QString> folded;
+    for (QString text : texts) {
+        for (QChar &c : text)
+            if (c.isDigit())
+                c = widestDigit;
+        folded.insert(text);
+    }
+    return folded;
+}
+
 TEST_P(ValueLabelWidth, FitsTheWidestTextOfItsField)
 {
     const QStringList texts = GetParam().texts();
@@ -183,12 +202,9 @@ TEST_P(ValueLabelWidth, FitsTheWidestTextOfItsField)
         const QLabel *label = findControl<QLabel>(window, name);
         const QFontMetrics metrics(label->font());
         const int room = label->contentsRect().width();
-        QString widest;
-        for (const QString &text : texts)
-            if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
-                widest = text;
-        EXPECT_LE(metrics.horizontalAdvance(widest), room)
-                << name.toStdString() << ": \"" << widest.toStdString() << "\" in " << room << " pixels";
+        for (const QString &text : withWidestDigits(texts, metrics))
+            EXPECT_LE(metrics.horizontalAdvance(text), room)
+                    << name.toStdString() << ": \"" << text.toStdString() << "\" in " << room << " pixels";
     }
 }
 
