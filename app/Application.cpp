@@ -13,6 +13,8 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
+        // Only an unguarded handler gets here, after its exception has unwound through Qt's frames.
+        qWarning("exception escaped an unguarded event handler");
         reportCurrentException();
     }
     return false;

@@ -154,6 +154,8 @@ void TForm1::ClearForm()
     state.PDUConf = TConfRec {};
     for (QGroupBox *group : displayGroups())
         DisableAll(this, group, false);
+    // TechData lies outside the walked groups and has no blank texts: it shows the empty records.
+    fillTechData();
     RefreshAfterSetting();
 }
 

@@ -95,26 +95,30 @@ const std::array<StepRule, 5> PduSettings {{
 
 int TForm1::ChangeValue(int &value, const QObject *sender, int min, int max, int smallStep, int largeStep)
 {
+    // A label may hold any number its conversion reads, up to the ends of the int range: the step is taken
+    // in 64 bits, so it never wraps round before the limits bring it back.
+    qint64 stepped = value;
     switch (TabKit::tag(sender)) {
     case 5:
-        value += smallStep;
+        stepped += smallStep;
         break;
     case 6:
-        value += largeStep;
+        stepped += largeStep;
         break;
     case 7:
-        value -= smallStep;
+        stepped -= smallStep;
         break;
     case 8:
-        value -= largeStep;
+        stepped -= largeStep;
         break;
     default:
         break;
     }
-    if (value < min)
-        value = min;
-    if (value > max)
-        value = max;
+    if (stepped < min)
+        stepped = min;
+    if (stepped > max)
+        stepped = max;
+    value = static_cast<int>(stepped);
     return value;
 }
 

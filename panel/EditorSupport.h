@@ -1,26 +1,11 @@
 #pragma once
 
 #include "ControlLookup.h"
-#include "ErrorHandler.h"
 
 #include <QString>
 
-#include <exception>
-
 // Shared by the slot editors (Editors.cpp, EditorSteps.cpp).
 namespace EditorSupport {
-
-// Runs a handler bound to a control's signal. Its failure (a label text its conversion does not
-// accept) goes to the application's error handler: exceptions must not cross the event loop.
-template<typename Handler>
-void guarded(Handler &&handler)
-{
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        reportException(error);
-    }
-}
 
 // A control of the window by its (composed) name, as findControl finds it; the editors look their
 // controls up on every refresh, so each window remembers what it found.

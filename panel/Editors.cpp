@@ -4,7 +4,7 @@
 
 #include "ControlLookup.h"
 #include "EditorSupport.h"
-#include "ErrorHandler.h"
+#include "Guard.h"
 #include "tabs/TabKit.h"
 #include "widgets/DateTimeEdits.h"
 #include "widgets/Led.h"
@@ -28,7 +28,6 @@
 using namespace TabKit;
 using EditorSupport::comboRow;
 using EditorSupport::control;
-using EditorSupport::guarded;
 using EditorSupport::spinValue;
 
 namespace {
@@ -75,8 +74,8 @@ bool isRowControlClass(const QObject *control, bool withLeds)
 }
 
 // Presses on the bound controls, any mouse button, reach the window's row selection. The press is not
-// consumed: the control still sees it. Handlers report their failures here, since nothing may be thrown
-// through the event loop.
+// consumed: the control still sees it. The handler runs guarded: nothing may be thrown through the event
+// loop.
 class PressFilter : public QObject
 {
 public:
@@ -91,7 +90,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress)
-            guarded([&] { (m_window->*m_handler)(watched); });
+            runGuarded([window = m_window, handler = m_handler, watched] { (window->*handler)(watched); });
         return false;
     }
 
@@ -179,7 +178,7 @@ void TForm1::connectEditors()
     // Selectors.
     auto onSpin = [this](const char *name, void (TForm1::*refresh)()) {
         connect(control<QSpinBox>(this, QString::fromLatin1(name)), &QSpinBox::valueChanged, this,
-                [this, refresh] { guarded([&] { (this->*refresh)(); }); });
+                guarded(this, refresh));
     };
     onSpin("SpinEdit1", &TForm1::SpinEdit1Change);
     onSpin("SpinEdit2", &TForm1::SpinEdit2Change);
@@ -191,13 +190,13 @@ void TForm1::connectEditors()
     onSpin("SpinEdit8", &TForm1::SpinEdit8Change);
     auto onCombo = [this](const char *name, void (TForm1::*refresh)()) {
         connect(control<QComboBox>(this, QString::fromLatin1(name)), &QComboBox::currentIndexChanged, this,
-                [this, refresh] { guarded([&] { (this->*refresh)(); }); });
+                guarded(this, refresh));
     };
     onCombo("ComboBox5", &TForm1::ComboBox5Change);
     onCombo("ComboBox6", &TForm1::ComboBox6Change);
     auto onUpDown = [this](const char *name, void (TForm1::*handler)()) {
         connect(control<TUpDown>(this, QString::fromLatin1(name)), &TUpDown::clicked, this,
-                [this, handler] { guarded([&] { (this->*handler)(); }); });
+                guarded(this, handler));
     };
     onUpDown("UpDown7", &TForm1::UpDown7Click);
     onUpDown("UpDown8", &TForm1::UpDown8Click);
@@ -212,7 +211,7 @@ void TForm1::connectEditors()
             if (stepTag < 5 || stepTag > 8 || button->y() > middle || button->geometry().bottom() < middle)
                 continue;
             connect(button, &QPushButton::clicked, this,
-                    [this, step, button] { guarded([&] { (this->*step)(button); }); });
+                    guarded([this, step, button] { (this->*step)(button); }));
         }
     };
     onSteps("Label107", &TForm1::BitBtnChangeClick);
@@ -229,22 +228,22 @@ void TForm1::connectEditors()
 
     // Write-through edits.
     connect(control<QLineEdit>(this, QStringLiteral("Edit71")), &QLineEdit::textChanged, this,
-            [this] { guarded([&] { Edit71Change(); }); });
+            guarded(this, &TForm1::Edit71Change));
     connect(control<QLineEdit>(this, QStringLiteral("Edit47")), &QLineEdit::textChanged, this,
-            [this] { guarded([&] { Edit47Change(); }); });
+            guarded(this, &TForm1::Edit47Change));
 
     // Radio pairs: both buttons of a pair run the pair's handler.
     auto onRadios = [this](const char *first, const char *second, void (TForm1::*handler)()) {
         for (const char *name : {first, second})
             connect(control<QRadioButton>(this, QString::fromLatin1(name)), &QRadioButton::toggled, this,
-                    [this, handler] { guarded([&] { (this->*handler)(); }); });
+                    guarded(this, handler));
     };
     onRadios("RadioButton1", "RadioButton2", &TForm1::RadioButton1Change);
     onRadios("RadioButton3", "RadioButton4", &TForm1::RadioButton3Change);
     onRadios("RadioButton5", "RadioButton6", &TForm1::RadioButton6Change);
 
     connect(control<QPushButton>(this, QStringLiteral("BitBtn87")), &QPushButton::clicked, this,
-            [this] { guarded([&] { BitBtn87Click(); }); });
+            guarded(this, &TForm1::BitBtn87Click));
 }
 
 // ---- Row selection ----

@@ -38,10 +38,17 @@ QString padded(qint64 value, int digits, const char *unit = "")
     return formatFixed(value, 0, digits) + QLatin1StringView(unit);
 }
 
+// A device pads its texts with NULs; in an edit they would fill it to its maximum length unseen, so the
+// field would look short and take no typing.
 template<int N>
 QString text(const ShortString<N> &value)
 {
-    return value.toString();
+    QString shown = value.toString();
+    qsizetype length = shown.size();
+    while (length > 0 && shown.at(length - 1) == QChar(u'\0'))
+        --length;
+    shown.truncate(length);
+    return shown;
 }
 
 bool bit(int mask, int index)
@@ -224,16 +231,7 @@ void TForm1::FillData()
     setText(c.edit72, pduName);
     setText(c.edit36, padded(sett.Firmware, 3));
 
-    // TechData.
-    setText(c.label136, QString::number(sett.OffV));
-    for (int s = 1; s <= 8; ++s) {
-        setText(c.offC[s - 1], QString::number(sett.OffC[s]));
-        setText(c.kWh[s - 1], QString::number(events.kWh[s]));
-    }
-    setText(c.label259, QString::number(sett.Var1));
-    setText(c.label261, QString::number(sett.Var2));
-    for (int i = 1; i <= 6; ++i)
-        setText(c.inter[i - 1], QString::number(events.Inter[i]));
+    fillTechData();
 
     // Configuration.
     FillConfiguration(state.PDUConf);
@@ -250,6 +248,22 @@ void TForm1::FillData()
     }
     c.upDown7->setPosition(agent);
     RefreshAfterSetting();
+}
+
+void TForm1::fillTechData()
+{
+    DisplayControls &c = displayControls();
+    const TSettRec &sett = m_link.state().PDUSett;
+    const TEventsRec &events = m_link.state().PDUEvents;
+    setText(c.label136, QString::number(sett.OffV));
+    for (int s = 1; s <= 8; ++s) {
+        setText(c.offC[s - 1], QString::number(sett.OffC[s]));
+        setText(c.kWh[s - 1], QString::number(events.kWh[s]));
+    }
+    setText(c.label259, QString::number(sett.Var1));
+    setText(c.label261, QString::number(sett.Var2));
+    for (int i = 1; i <= 6; ++i)
+        setText(c.inter[i - 1], QString::number(events.Inter[i]));
 }
 
 void TForm1::FillConfiguration(const TConfRec &conf)

@@ -3,6 +3,7 @@
 // PDU_Setting are filled by the builders of tabs/.
 #include "TForm1.h"
 
+#include "Guard.h"
 #include "tabs/TabKit.h"
 #include "tabs/Tabs.h"
 #include "widgets/Led.h"
@@ -303,11 +304,11 @@ void TForm1::buildToolBar()
     m_toolBar1->addWidget(m_bitBtn13);
     m_toolBar1->addWidget(m_bitBtn12);
 
-    connect(m_bitBtn16, &QPushButton::clicked, this, &TForm1::GetData_);
-    connect(m_bitBtn4, &QPushButton::clicked, this, &TForm1::GetAllData_);
-    connect(m_bitBtn10, &QPushButton::clicked, this, &TForm1::BitBtn10Click);
-    connect(m_bitBtn13, &QPushButton::clicked, this, &TForm1::BitBtn13Click);
-    connect(m_bitBtn12, &QPushButton::clicked, this, &TForm1::ClearForm);
+    connect(m_bitBtn16, &QPushButton::clicked, this, guarded(this, &TForm1::GetData_));
+    connect(m_bitBtn4, &QPushButton::clicked, this, guarded(this, &TForm1::GetAllData_));
+    connect(m_bitBtn10, &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn10Click));
+    connect(m_bitBtn13, &QPushButton::clicked, this, guarded(this, &TForm1::BitBtn13Click));
+    connect(m_bitBtn12, &QPushButton::clicked, this, guarded(this, &TForm1::ClearForm));
 }
 
 QWidget *TForm1::buildConnectionBox(QWidget *parent)
@@ -405,8 +406,8 @@ QWidget *TForm1::buildCommunicationBox(QWidget *parent)
     model->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     model->setGeometry(480, 14, 170, 26);
 
-    connect(m_upDown5, &TUpDown::clicked, this, &TForm1::UpDown5Click);
-    connect(m_uELED25, &TuELED::doubleClicked, this, &TForm1::uELED25Click);
+    connect(m_upDown5, &TUpDown::clicked, this, guarded(this, &TForm1::UpDown5Click));
+    connect(m_uELED25, &TuELED::doubleClicked, this, guarded(this, &TForm1::uELED25Click));
     UpDown5Click(); // position 1: "off", Timer1 at its period but stopped, the lamp white
     return box;
 }

@@ -4,6 +4,7 @@
 
 #include "ControlLookup.h"
 #include "ErrorHandler.h"
+#include "Guard.h"
 #include "MessageBox.h"
 #include "tabs/TabKit.h"
 #include "widgets/DateTimeEdits.h"
@@ -93,8 +94,8 @@ TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     m_timer12.setParent(this);
     m_timer12.setObjectName(QStringLiteral("Timer12"));
     m_timer12.setSingleShot(true); // the start-up unlock runs once
-    connect(&m_timer1, &QTimer::timeout, this, &TForm1::Get);
-    connect(&m_timer12, &QTimer::timeout, this, &TForm1::Timer12Timer);
+    connect(&m_timer1, &QTimer::timeout, this, guarded(this, &TForm1::Get));
+    connect(&m_timer12, &QTimer::timeout, this, guarded(this, &TForm1::Timer12Timer));
 
     buildLayout();
     m_bitBtn10->setIcon(queuePicture(false));
@@ -124,21 +125,23 @@ void TForm1::connectLink()
             [this](int count) { m_label167->setText(QStringLiteral("CmdQueue: %1").arg(count)); });
     connect(&m_link, &PduLink::queueRunningShown, this, &TForm1::showQueueRunning);
     connect(&m_link, &PduLink::connectedChanged, this, &TForm1::AppConnected);
-    connect(&m_link, &PduLink::queueCleared, this, [this] {
+    connect(&m_link, &PduLink::queueCleared, this, guarded([this] {
         // Autorefresh off; the archive's "Cancel" has nothing left to cancel.
         m_upDown5->setPosition(1);
         UpDown5Click();
         if (auto *cancel = findChild<QPushButton *>(QStringLiteral("BitBtn2")))
             cancel->setEnabled(false);
-    });
-    connect(&m_link, &PduLink::messageRequested, this, &TForm1::ShowKeltaMessage);
+    }));
+    connect(&m_link, &PduLink::messageRequested, this, guarded(this, &TForm1::ShowKeltaMessage));
     // The end of an archive read or the start of its skip entry: "Step k/3" is complete.
     connect(&m_link, &PduLink::archiveProgressFull, this, [this](int kind) {
         if (auto *bar = findChild<TplShapeProgress *>(QStringLiteral("plShapeProgress%1").arg(kind)))
             bar->setValue(bar->maximum());
     });
     connect(&m_link, &PduLink::replyDecoded, this,
-            [this](ReplyEffect effect, const QString &, const QByteArray &) { onReplyDecoded(effect); });
+            guarded([this](ReplyEffect effect, const QString &, const QByteArray &) {
+                onReplyDecoded(effect);
+            }));
 }
 
 void TForm1::FormCreate()
@@ -208,16 +211,21 @@ void TForm1::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     // Restoring a minimised window is no new show.
     if (!event->spontaneous())
-        FormShow();
+        runGuarded([this] { FormShow(); });
 }
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    if (!confirmCloseWithQueuedWrites()) {
+    bool closing = true;
+    runGuarded([&] {
+        closing = confirmCloseWithQueuedWrites();
+        if (closing)
+            FormClose();
+    });
+    if (!closing) {
         event->ignore();
         return;
     }
-    FormClose();
     event->accept();
 }
 
@@ -343,7 +351,7 @@ void TForm1::MenuItem3Click()
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit4 && event->type() == QEvent::MouseButtonDblClick) {
-        uELED25Click();
+        runGuarded([this] { uELED25Click(); });
         return true;
     }
     return QMainWindow::eventFilter(watched, event);

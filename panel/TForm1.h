@@ -94,6 +94,7 @@ public:
 private:
     struct DisplayControls;
     DisplayControls &displayControls();
+    void fillTechData(); // the hidden TechData box from the current records
     std::shared_ptr<DisplayControls> m_displayControls; // looked up once, on first use
 
 public:

@@ -21,6 +21,8 @@ void buildSlots(QWidget *page)
     QGroupBox *box =
             group(page, QStringLiteral("GroupBox2"), QStringLiteral("Slots:"), QRect(4, 4, 420, 296));
     enum Column { Number = 12, State = 64, Name = 92, Current = 196, Power = 264, Alarm = 348, Func = 392 };
+    // A slot's power reaches eight digits (a voltage field of FFFF times a full slot current).
+    constexpr int PowerWidth = 80;
     columnHeader(box, QStringLiteral("STATE"), State - 14, 42);
     columnHeader(box, QStringLiteral("Name"), Name, 100);
     columnHeader(box, QStringLiteral("Current"), Current, 64)->setObjectName(QStringLiteral("Label30"));
@@ -38,7 +40,7 @@ void buildSlots(QWidget *page)
               12)
                 ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label(box, QStringLiteral("Label%1").arg(35 + s), QStringLiteral("----[VA]"),
-              QRect(Power, labelTop, 70, LabelHeight), 11)
+              QRect(Power, labelTop, PowerWidth, LabelHeight), 11)
                 ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         led(box, QStringLiteral("uELED19%1").arg(s), {Alarm, ledTop});
         led(box, QStringLiteral("uELED40%1").arg(s), {Func, ledTop});

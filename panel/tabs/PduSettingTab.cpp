@@ -48,7 +48,8 @@ void buildParameterSetting(QWidget *page)
     stepEditor(box,
                {QStringLiteral("BitBtn59"), QStringLiteral("BitBtn61"), QStringLiteral("BitBtn88"),
                 QStringLiteral("BitBtn89")},
-               QStringLiteral("Label241"), QPoint(80, 62), 100, 12, QStringLiteral("----[A]"));
+               // Wide enough for any memory period a device may report (a 32-bit number of days).
+               QStringLiteral("Label241"), QPoint(80, 62), 112, 12, QStringLiteral("----[A]"));
     button(box, QStringLiteral("BitBtn58"), QStringLiteral("Commit"), QRect(80, 96, 96, ButtonHeight));
     // A button of the stored layout without a caption or an action; kept for the group's walk, never shown.
     button(box, QStringLiteral("BitBtn90"), QString(), QRect(184, 96, 96, ButtonHeight))->hide();

@@ -67,6 +67,15 @@ protected:
         state.PDUConf.IP = {192, 168, 1, 10};
         state.PDUConf.TimeZone = QStringLiteral("+1");
         state.PDUConf.Cleanup = 365;
+        state.PDUSett.OffV = 7;
+        state.PDUSett.Var1 = 8;
+        state.PDUSett.Var2 = 9;
+        for (int s = 1; s <= 8; ++s) {
+            state.PDUSett.OffC[s] = quint8(10 + s);
+            state.PDUEvents.kWh[s] = 1000 + s;
+        }
+        for (int i = 1; i <= 6; ++i)
+            state.PDUEvents.Inter[i] = 20 + i;
     }
 };
 
@@ -122,7 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                           BlankCase {"Edit47", "--.--.--.--"}, BlankCase {"Edit141", "--.--.--.--"},
                           BlankCase {"Edit146", "--.--.--.--"}, BlankCase {"Edit20", ""},
                           BlankCase {"Edit101", ""}, BlankCase {"Edit72", ""}, BlankCase {"Edit87", ""},
-                          BlankCase {"Edit29", ""}, BlankCase {"Edit46", ""}),
+                          BlankCase {"Edit29", ""}, BlankCase {"Edit46", ""},
+                          // TechData shows what the empty records hold.
+                          BlankCase {"Label136", "0"}, BlankCase {"Label1111", "0"},
+                          BlankCase {"Label1118", "0"}, BlankCase {"Label1131", "0"},
+                          BlankCase {"Label1138", "0"}, BlankCase {"Label1121", "0"},
+                          BlankCase {"Label1126", "0"}, BlankCase {"Label259", "0"},
+                          BlankCase {"Label261", "0"}),
         [](const auto &info) { return std::string(info.param.name); });
 
 // Every direct child of a blanked group has its blank look, class by class.
@@ -319,10 +334,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DisplayTest, TheWalkCoversTheTwentyEightGroupsInOrder)
 {
+    // DASHBOARD, SOFT-START, MASTER-SLAVE, MANAGEMENT, ALARMS I and II, THERMOSTAT, HUMIDISTAT, then
+    // the display, setting and network boxes.
+    const QStringList order =
+            QStringLiteral("GroupBox3 GroupBox2 GroupBox6 GroupBox8 GroupBox10 GroupBox11 "
+                           "GroupBox16 GroupBox17 GroupBox18 GroupBox19 GroupBox20 GroupBox21 "
+                           "GroupBox12 GroupBox13 GroupBox14 GroupBox15 GroupBox24 GroupBox26 "
+                           "GroupBox22 GroupBox23 GroupBox25 GroupBox40 GroupBox43 GroupBox38 "
+                           "GroupBox41 GroupBox36 GroupBox44 GroupBox45")
+                    .split(QLatin1Char(' '));
     const QList<QGroupBox *> &groups = window->displayGroups();
-    ASSERT_EQ(groups.size(), 28);
-    for (int i = 0; i < 28; ++i)
-        EXPECT_EQ(groups[i]->objectName(), QString::fromLatin1(Blanking::GroupNames[i]));
+    QStringList walked;
+    for (const QGroupBox *box : groups)
+        walked.append(box->objectName());
+    EXPECT_EQ(walked, order);
     fillRecords();
     window->FillData();
     for (QGroupBox *box : groups)

@@ -9,15 +9,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 inline void PrintTo(const QString &text, std::ostream *os)
@@ -392,6 +395,91 @@ TEST_F(Fill, NamesOnEveryTab)
                     << prefix << s;
     EXPECT_EQ(text("Edit20"), QStringLiteral("PDU-1   "));
     EXPECT_EQ(text("Edit72"), QStringLiteral("PDU-1   "));
+}
+
+// Texts the device pads with NULs show without them, so the edit shows the text and takes typing up to
+// its length.
+struct NulPadded
+{
+    const char *edit;
+    std::function<void(TSettRec &, TConfRec &)> set;
+    const char *shown;
+};
+
+void PrintTo(const NulPadded &c, std::ostream *os)
+{
+    *os << c.edit;
+}
+
+QByteArray padded(const char *text, int length)
+{
+    QByteArray bytes(text);
+    bytes.append(QByteArray(length - bytes.size(), '\0'));
+    return bytes;
+}
+
+class NulPaddedTexts : public Fill, public ::testing::WithParamInterface<NulPadded>
+{
+};
+
+TEST_P(NulPaddedTexts, TrailingNulsStayOutOfTheEdit)
+{
+    GetParam().set(state().PDUSett, state().PDUConf);
+    window->FillData();
+    auto *edit = findControl<QLineEdit>(window, QString::fromLatin1(GetParam().edit));
+    EXPECT_EQ(edit->text(), QString::fromLatin1(GetParam().shown));
+    if (edit->isEnabled()) {
+        edit->setCursorPosition(edit->text().size());
+        QTest::keyClicks(edit, QStringLiteral("Z"));
+        EXPECT_EQ(edit->text(), QString::fromLatin1(GetParam().shown) + QLatin1Char('Z'));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        DeviceTexts, NulPaddedTexts,
+        ::testing::Values(
+                NulPadded {"Edit103", [](TSettRec &s, TConfRec &) { s.SlotName[3].assign(padded("AB", 8)); },
+                           "AB"},
+                NulPadded {"Edit363", [](TSettRec &s, TConfRec &) { s.SlotName[3].assign(padded("", 8)); },
+                           ""},
+                NulPadded {"Edit72", [](TSettRec &s, TConfRec &) { s.PDUName.assign(padded("PDU 1", 8)); },
+                           "PDU 1"},
+                NulPadded {"Edit20", [](TSettRec &s, TConfRec &) { s.PDUName.assign(padded("P", 8)); }, "P"},
+                NulPadded {"Edit87",
+                           [](TSettRec &s, TConfRec &) { s.LCDMessage.assign(padded("Hi there ", 24)); },
+                           "Hi there "},
+                NulPadded {"Edit39", [](TSettRec &, TConfRec &c) { c.MAC.assign(padded("00:11", 17)); },
+                           "00:11"}),
+        [](const auto &info) { return std::string(info.param.edit); });
+
+// The agent selected before a refill stays selected: its address is copied again and its shape is the
+// highlighted one.
+TEST_F(Fill, AgentSelectionSurvivesARefill)
+{
+    state().PDUConf.SNMP = true;
+    window->FillData();
+    QTest::mouseClick(findControl<QWidget>(window, QStringLiteral("Label734")), Qt::LeftButton);
+    ASSERT_EQ(text("Label205"), QStringLiteral("4"));
+
+    state().PDUConf.SNMPManager[4] = {10, 9, 8, 4};
+    state().PDUConf.SNMPManager[1] = {10, 9, 8, 1};
+    window->FillData();
+    EXPECT_EQ(findControl<TUpDown>(window, QStringLiteral("UpDown7"))->Position(), 4);
+    EXPECT_EQ(text("Label205"), QStringLiteral("4"));
+    EXPECT_EQ(text("Edit47"), QStringLiteral("10.9.8.4"));
+    EXPECT_EQ(text("Edit141"), QStringLiteral("10.9.8.1"));
+    for (TShape *shape : findControl<QGroupBox>(window, QStringLiteral("GroupBox43"))
+                                 ->findChildren<TShape *>(Qt::FindDirectChildrenOnly))
+        EXPECT_EQ(shape->BrushColor(),
+                  shape->objectName() == QStringLiteral("Shape174") ? QColor(0xC0, 0xC0, 0xC0) : White)
+                << shape->objectName().toStdString();
+
+    // Typing still writes the selected agent only.
+    auto *editor = findControl<QLineEdit>(window, QStringLiteral("Edit47"));
+    editor->clear();
+    QTest::keyClicks(editor, QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(text("Edit144"), QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(text("Edit141"), QStringLiteral("10.9.8.1"));
 }
 
 TEST_F(Fill, TechData)

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -459,6 +460,15 @@ const StepCase StepCases[] = {
          "003[days]",
          {LargeDown},
          "002[days]"},
+        // The largest period a label can hold: the step saturates instead of wrapping to the minimum.
+        {"MemoryPeriodFromTheTopOfTheIntRange",
+         "ComboBox6",
+         5,
+         "Label241",
+         "Label52",
+         "2147483647[days]",
+         {SmallUp},
+         "730[days]"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editors, Steps, ::testing::ValuesIn(StepCases),
@@ -466,14 +476,29 @@ INSTANTIATE_TEST_SUITE_P(Editors, Steps, ::testing::ValuesIn(StepCases),
 
 TEST_F(Editors, ChangeValueAppliesTheStepOfTheTagThenTheLowerThenTheUpperLimit)
 {
+    constexpr int IntMax = std::numeric_limits<int>::max();
+    constexpr int IntMin = std::numeric_limits<int>::min();
     QObject button;
     struct Case
     {
         int tag, value, min, max, expected;
     } cases[] = {
-            {5, 7, 0, 100, 8}, {6, 7, 0, 100, 57}, {7, 7, 0, 100, 6},  {8, 7, 0, 100, 0},
-            {0, 7, 0, 100, 7}, {9, 7, 0, 100, 7},  {0, -3, 0, 100, 0}, {5, 100, 0, 100, 100},
+            {5, 7, 0, 100, 8},
+            {6, 7, 0, 100, 57},
+            {7, 7, 0, 100, 6},
+            {8, 7, 0, 100, 0},
+            {0, 7, 0, 100, 7},
+            {9, 7, 0, 100, 7},
+            {0, -3, 0, 100, 0},
+            {5, 100, 0, 100, 100},
             {8, 0, 10, 5, 5}, // the lower limit first, then the upper one wins
+            // Steps at the ends of the int range saturate before the limits apply.
+            {5, IntMax, 0, 730, 730},
+            {6, IntMax - 10, 0, IntMax, IntMax},
+            {6, IntMax, IntMin, IntMax, IntMax},
+            {7, IntMin, -5, 5, -5},
+            {8, IntMin + 10, IntMin, 0, IntMin},
+            {8, IntMin, IntMin, IntMax, IntMin},
     };
     for (const Case &c : cases) {
         TabKit::setTag(&button, c.tag);

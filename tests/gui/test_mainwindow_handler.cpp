@@ -1,13 +1,17 @@
 // The application-wide error handler: the eight classes it knows by exact name, their actions and monitor
 // lines, and everything else shown in the message box only.
 #include "ErrorHandler.h"
+#include "Guard.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
 #include "support/WindowProbe.h"
 #include "widgets/UpDown.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -15,6 +19,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 using namespace WindowTestKit;
 using namespace WindowProbe;
@@ -186,5 +191,135 @@ INSTANTIATE_TEST_SUITE_P(
                 Unknown {"StandardException", [] { throw std::runtime_error("out of range"); },
                          "out of range"}),
         [](const ::testing::TestParamInfo<Unknown> &info) { return std::string(info.param.label); });
+
+// ---- The guard between Qt and the handlers ----
+
+struct Raiser
+{
+    void raise() { throw ZudavError(QStringLiteral("from a member")); }
+};
+
+// A handler that throws inside a signal emission: the guard hands the exception to the installed handler
+// and the emission goes on to the next receiver; nothing unwinds out of the emit.
+TEST(HandlerGuard, ExceptionStopsAtTheGuardOfItsConnection)
+{
+    QStringList reported;
+    setApplicationExceptionHandler([&](const KeltaError &error) {
+        reported.append(error.ClassName() + QLatin1Char(':') + error.Message());
+    });
+    QObject sender;
+    Raiser raiser;
+    bool laterReceiverRan = false;
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender, guarded([](const QString &name) {
+        throw EConvertError(ErrorText::invalidInteger(name));
+    }));
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender, guarded(&raiser, &Raiser::raise));
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender,
+                     guarded([] { throw std::runtime_error("plain"); }));
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender, [&] { laterReceiverRan = true; });
+
+    EXPECT_NO_THROW(sender.setObjectName(QStringLiteral("abc")));
+    EXPECT_EQ(reported,
+              QStringList({QStringLiteral("EConvertError:\"abc\" is an invalid integer"),
+                           QStringLiteral("ZudavError:from a member"), QStringLiteral("Exception:plain")}));
+    EXPECT_TRUE(laterReceiverRan);
+    setApplicationExceptionHandler({});
+}
+
+// Collects the warnings about exceptions while it lives; the application object gives one when an
+// exception reaches its last-resort catch.
+class WarningRecorder
+{
+public:
+    WarningRecorder() { previous = qInstallMessageHandler(&WarningRecorder::record); }
+    ~WarningRecorder() { qInstallMessageHandler(previous); }
+    static inline QStringList warnings;
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg && message.contains(QLatin1String("exception")))
+            warnings.append(message);
+    }
+    QtMessageHandler previous = nullptr;
+};
+
+// From the event loop: a timer's guarded handler reports its exception itself, so the application
+// object's last-resort catch never sees it; an unguarded one reaches that catch, which says so.
+TEST(HandlerGuard, TimerHandlerReportsWithoutTheLastResort)
+{
+    for (const bool guard : {true, false}) {
+        QStringList reported;
+        setApplicationExceptionHandler([&](const KeltaError &error) { reported.append(error.Message()); });
+        WarningRecorder recorder;
+        WarningRecorder::warnings.clear();
+        QTimer timer;
+        timer.setSingleShot(true);
+        const auto raise = [] {
+            throw ZudavError(QStringLiteral("tick"));
+        };
+        if (guard)
+            QObject::connect(&timer, &QTimer::timeout, &timer, guarded(raise));
+        else
+            QObject::connect(&timer, &QTimer::timeout, &timer, raise);
+        timer.start(0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reported.isEmpty(); }, 3000));
+        EXPECT_EQ(reported, QStringList {QStringLiteral("tick")});
+        EXPECT_EQ(WarningRecorder::warnings.size(), guard ? 0 : 1) << guard;
+        setApplicationExceptionHandler({});
+    }
+}
+
+struct ThrowingStep
+{
+    const char *editor;
+    const char *combo; // the parameter editors' selector, or nullptr
+    int comboIndex;
+};
+
+void PrintTo(const ThrowingStep &step, std::ostream *os)
+{
+    *os << step.editor;
+}
+
+class GuardedClick : public ::testing::TestWithParam<ThrowingStep>
+{
+};
+
+// A real click on a step button whose editor label does not convert: the operator is told once, with the
+// exclamation icon, and the exception never reaches the event loop.
+TEST_P(GuardedClick, ErrorOfAStepIsReportedWithoutReachingTheEventLoop)
+{
+    const ThrowingStep &step = GetParam();
+    TForm1 window(fastTiming());
+    window.FillForm();
+    if (step.combo)
+        findControl<QComboBox>(&window, QString::fromLatin1(step.combo))->setCurrentIndex(step.comboIndex);
+    auto *editor = findControl<QLabel>(&window, QString::fromLatin1(step.editor));
+    editor->setText(QStringLiteral("x"));
+    const std::vector<QPushButton *> buttons = stepButtonsBeside(editor);
+    ASSERT_EQ(buttons.size(), 4u);
+    MessageBoxWatcher watcher;
+    WarningRecorder recorder;
+    WarningRecorder::warnings.clear();
+
+    QTest::mouseClick(buttons[2], Qt::LeftButton); // ">"
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }, 3000));
+
+    EXPECT_EQ(watcher.seen().size(), 1);
+    EXPECT_EQ(watcher.seen().first().kind, 1);
+    EXPECT_TRUE(watcher.seen().first().text.endsWith(QStringLiteral(" is an invalid integer")))
+            << watcher.seen().first().text.toStdString();
+    EXPECT_EQ(editor->text(), QStringLiteral("x"));
+    EXPECT_TRUE(WarningRecorder::warnings.isEmpty()) << WarningRecorder::warnings.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        StepEditors, GuardedClick,
+        ::testing::Values(ThrowingStep {"Label107", nullptr, 0}, ThrowingStep {"Label99", nullptr, 0},
+                          ThrowingStep {"Label150", nullptr, 0}, ThrowingStep {"Label183", nullptr, 0},
+                          ThrowingStep {"Label231", nullptr, 0}, ThrowingStep {"Label237", "ComboBox5", 1},
+                          ThrowingStep {"Label241", "ComboBox6", 4}),
+        [](const auto &info) { return std::string(info.param.editor); });
 
 } // namespace
