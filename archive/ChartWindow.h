@@ -92,6 +92,7 @@ public:
     TDateTime instantAt(int pixelX) const;
     ChartPlot *Chart1() const { return m_chart1; }
     QTimer &Timer1() { return m_timer1; }
+    bool wasShown() const { return m_shownOnce; }
     QMenu *viewMenu() const { return m_viewMenu; }
     // Every series plottable, by item (0..11 draw points; 12..15 are drawn as lines).
     SeriesPlottable *plottable(int item) const { return m_plottables[size_t(item)]; }
