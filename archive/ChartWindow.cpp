@@ -300,12 +300,9 @@ void TForm2::buildMenus()
         option.item->setCheckable(true);
         option.item->setChecked(option.checked);
         option.item->setVisible(option.visible);
-        // The handler toggles the mark itself.
+        // A checkable item has toggled its mark when it triggers.
         QAction *item = option.item;
-        connect(item, &QAction::triggered, this, guarded([this, item] {
-                    item->setChecked(!item->isChecked());
-                    MenuItem17Click(item);
-                }));
+        connect(item, &QAction::triggered, this, guarded([this, item] { MenuItem17Click(item); }));
     }
 
     QAction *close = bar->addAction(QStringLiteral("Close"));
@@ -508,7 +505,8 @@ void TForm2::Chart1AfterPaint(QCPPainter *painter)
         int lastColumn = INT_MIN;
         for (int i = from; i < s.Count(); ++i) {
             const int px = int(std::lround(m_chart1->xAxis->coordToPixel(s.X(i))));
-            if (px == lastColumn || px < area.left() || px > area.right())
+            // The right end of the extent maps one pixel past the area's last column.
+            if (px == lastColumn || px < area.left() || px > area.right() + 1)
                 continue;
             lastColumn = px;
             painter->drawLine(QLineF(px, 0, px, height));
