@@ -439,11 +439,6 @@ QString TForm2::SetDataFormat(int item, double value, bool inDisplayUnits, bool 
     return text;
 }
 
-void TForm2::setStatistic(QLabel *label, const QString &text)
-{
-    label->setText(text);
-}
-
 void TForm2::CheckListBox1Click()
 {
     const int selected = m_checkListBox1->currentRow();
@@ -457,17 +452,17 @@ void TForm2::CheckListBox1Click()
     if (const ChartSeries *s = selected >= 0 ? m_data->series(selected) : nullptr) {
         const ChartSeries::Statistics stats = s->statistics();
         if (stats.count >= 1) {
-            setStatistic(m_label189, SetDataFormat(selected, stats.max, true, false));
-            setStatistic(m_label188, SetDataFormat(selected, stats.min, true, false));
-            setStatistic(m_label191, SetDataFormat(selected, stats.average, true, false));
-            setStatistic(m_label195,
-                         selected < ItemState ? QString::number(StepSeconds()) + QStringLiteral("[sec]")
-                                              : QStringLiteral("1[sec]"));
-            setStatistic(m_label193, QString::number(stats.count) + QStringLiteral("[rec]"));
+            m_label189->setText(SetDataFormat(selected, stats.max, true, false));
+            m_label188->setText(SetDataFormat(selected, stats.min, true, false));
+            m_label191->setText(SetDataFormat(selected, stats.average, true, false));
+            m_label195->setText(selected < ItemState
+                                        ? QString::number(StepSeconds()) + QStringLiteral("[sec]")
+                                        : QStringLiteral("1[sec]"));
+            m_label193->setText(QString::number(stats.count) + QStringLiteral("[rec]"));
         } else {
             for (QLabel *label : {m_label189, m_label188, m_label191, m_label195})
-                setStatistic(label, QStringLiteral("N/A"));
-            setStatistic(m_label193, QStringLiteral("0[rec]"));
+                label->setText(QStringLiteral("N/A"));
+            m_label193->setText(QStringLiteral("0[rec]"));
         }
     }
     m_chart1->replot();

@@ -110,7 +110,6 @@ private:
     void buildLayout();
     void buildMenus();
     void applySeriesLook();
-    void setStatistic(QLabel *label, const QString &text);
 
     std::shared_ptr<ChartData> m_data;
     ChartHost *m_host;

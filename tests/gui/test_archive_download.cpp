@@ -181,6 +181,19 @@ TEST_F(ArchiveTab, GetDataQueuesTheEntriesAndCancelFreesTheHiddenWindow)
     EXPECT_TRUE(control("BitBtn11")->isEnabled());
 }
 
+TEST_F(ArchiveTab, ClearQueueFreesTheHiddenWindowsOfTheDownload)
+{
+    window->link().QueueRunning = false;
+    click("BitBtn11");
+    QPointer<TForm2> chart = window->ArchiveChartWindow;
+    ASSERT_TRUE(chart);
+    click("BitBtn13"); // "Clear Queue"
+    EXPECT_TRUE(chart.isNull());
+    EXPECT_TRUE(chartWindows().isEmpty());
+    EXPECT_TRUE(control("BitBtn11")->isEnabled());
+    EXPECT_FALSE(control("BitBtn2")->isEnabled());
+}
+
 TEST_F(ArchiveTab, AVeryLongDownloadIsConfirmedFirst)
 {
     window->link().QueueRunning = false;
@@ -361,6 +374,15 @@ TEST_F(ArchiveDownload, NoDataAndASkipEntryEndWithTheWindowShown)
     EXPECT_FALSE(items->item(14)->flags() & Qt::ItemIsEnabled);
     EXPECT_TRUE(items->item(12)->flags() & Qt::ItemIsEnabled);
     EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+
+    // Activated, it is the active chart window; closed, neither reference names it.
+    QPointer<TForm2> shown = window->ArchiveChartWindow;
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ActiveChartWindow == shown; }, 2000));
+    shown->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 2000));
+    EXPECT_TRUE(window->ArchiveChartWindow.isNull());
+    EXPECT_TRUE(window->ActiveChartWindow.isNull());
 }
 
 TEST_F(ArchiveDownload, ACancelledDownloadsWindowNeverShows)
