@@ -198,6 +198,7 @@ void PduLink::DoNextCommand()
     CurrentTag = entry->Tag;
 
     const TagEntry *known = TagTable::find(entry->Tag);
+    archiveEntryStarting(*entry, known);
     if (known && known->kind == TagKind::Skip) {
         m_idleTimer.stop();
         emit archiveProgressFull(known->archiveKind);
@@ -246,6 +247,7 @@ void PduLink::BitBtn13Click()
     }
     LoggedIn = false;
     LinkReady = true;
+    archiveQueueCleared();
     emit queueCleared();
 }
 
@@ -578,7 +580,9 @@ void PduLink::handleReplyLine(const TagEntry &entry)
             maskSecret(shown);
         emit monitorLine(shown);
     }
-    if (entry.kind == TagKind::Read || entry.kind == TagKind::ArchiveRead) {
+    if (entry.kind == TagKind::ArchiveRead && !m_decoder) {
+        handleArchiveRow(entry);
+    } else if (entry.kind == TagKind::Read || entry.kind == TagKind::ArchiveRead) {
         try {
             const ReplyEffect effect = m_decoder ? m_decoder(CurrentTag, ReplyLine, m_state)
                                                  : decodeReplyLine(CurrentTag, ReplyLine, m_state);
@@ -597,6 +601,8 @@ void PduLink::endOfCommand(const TagEntry &entry)
     queueChanged(); // still counts the entry about to leave
     ClearCommandQueue();
     LinkReady = true;
-    if (entry.kind == TagKind::ArchiveRead)
+    if (entry.kind == TagKind::ArchiveRead) {
         emit archiveProgressFull(entry.archiveKind);
+        archiveReadEnded(entry);
+    }
 }

@@ -104,6 +104,7 @@ TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     connectAddressBook();
     connectMenus();
     connectCommits();
+    connectArchive();
     FormCreate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DeviceArchive.h"
 #include "DeviceStore.h"
 
 #include <QByteArray>
@@ -54,6 +55,8 @@ public:
     int archiveRows = 5;
     // The writes taken so far; the settings, configuration and clock replies show them.
     DeviceStore store;
+    // Archive requests over a period ("--from D/H --to D/H") are answered from here.
+    DeviceArchive archive;
 
     // Split the device's writes (prompts and replies): each is written in pieces that end at these
     // offsets (counted from its start, prompt included), one piece per short pause.
