@@ -11,4 +11,5 @@ struct LinkTiming
     int loginDialogDelayMs = 200; // Timer12
     // Scale applied to the autorefresh periods of GInterval (1 for users).
     double autorefreshScale = 1.0;
+    int chartShowTickMs = 1000; // Timer1 of the chart windows: the check whether to show
 };

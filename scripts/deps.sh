@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs: "run" for the program, "test" adds the tests and benchmarks.
 set -euo pipefail
-RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libtelnet-dev fonts-dejavu-core)
+RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqcustomplot-dev libtelnet-dev fonts-dejavu-core)
 TEST_PACKAGES=(libcrypto++-dev libgtest-dev libgmock-dev libbenchmark-dev)
 
 packages=("${RUN_PACKAGES[@]}")

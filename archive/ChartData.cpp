@@ -1,0 +1,175 @@
+// The sixteen series of a download and how the archive rows fill them.
+#include "ChartData.h"
+
+namespace {
+
+// Y of the event series and of the period bounds; they are drawn as vertical lines, not as points.
+constexpr double StateY = -1;
+constexpr double AlarmY = -2;
+constexpr double SettingY = -3;
+
+ChartSeries measurement(const char *name, const std::shared_ptr<XColumn> &column, int divisor)
+{
+    return ChartSeries(QString::fromLatin1(name), column, divisor);
+}
+
+std::array<ChartSeries, 8> slotCurrents(const std::shared_ptr<XColumn> &column)
+{
+    auto slot = [&](int s) {
+        return ChartSeries(QStringLiteral("SeriesCur%1").arg(s), column, 100);
+    };
+    return {slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(7), slot(8)};
+}
+
+// The slot names of a settings row: 8 characters of two hexadecimal digits each per slot.
+constexpr int SlotNamesAt = 320;
+constexpr int SlotNameChars = 8;
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    return -1;
+}
+
+QString defaultSlotName(int slot)
+{
+    return QStringLiteral("Device-%1").arg(slot);
+}
+
+} // namespace
+
+ChartData::ChartData()
+    : SeriesTemp(measurement("SeriesTemp", m_measurementX, 10))
+    , SeriesHum(measurement("SeriesHum", m_measurementX, 10))
+    , SeriesVolt(measurement("SeriesVolt", m_measurementX, 1))
+    , SeriesCurPDU(measurement("SeriesCurPDU", m_measurementX, 100))
+    , SeriesCur(slotCurrents(m_measurementX))
+    , SeriesState(QStringLiteral("SeriesState"), 1, true)
+    , SeriesAlarm(QStringLiteral("SeriesAlarm"), 1, true)
+    , SeriesSetting(QStringLiteral("SeriesSetting"), 1, true)
+    , SeriesTimeBounders(QStringLiteral("SeriesTimeBounders"), 1, false)
+{
+}
+
+ChartSeries *ChartData::series(int item)
+{
+    return const_cast<ChartSeries *>(std::as_const(*this).series(item));
+}
+
+const ChartSeries *ChartData::series(int item) const
+{
+    switch (item) {
+    case ItemTemp:
+        return &SeriesTemp;
+    case ItemHum:
+        return &SeriesHum;
+    case ItemVolt:
+        return &SeriesVolt;
+    case ItemCurPDU:
+        return &SeriesCurPDU;
+    case ItemState:
+        return &SeriesState;
+    case ItemAlarm:
+        return &SeriesAlarm;
+    case ItemSetting:
+        return &SeriesSetting;
+    case ItemTimeBounders:
+        return &SeriesTimeBounders;
+    default:
+        if (item >= ItemCur1 && item < ItemCur1 + 8)
+            return &SeriesCur[size_t(item - ItemCur1)];
+        return nullptr;
+    }
+}
+
+void ChartData::addMeasurementRow(const TDataRec &row, bool withTemperature, bool withHumidity)
+{
+    const auto index = quint32(m_measurementX->size());
+    m_measurementX->push_back(row.Time);
+    if (withTemperature)
+        SeriesTemp.addRow(index, row.Temperature);
+    if (withHumidity)
+        SeriesHum.addRow(index, row.Humidity);
+    SeriesVolt.addRow(index, row.Voltage);
+    SeriesCurPDU.addRow(index, row.PDUCurrent);
+    for (int s = 1; s <= 8; ++s)
+        SeriesCur[size_t(s - 1)].addRow(index, row.SlotCurrent[s]);
+}
+
+void ChartData::addAlarmPoint(TDateTime x, const QString &label)
+{
+    SeriesAlarm.AddXY(x, AlarmY, label);
+}
+
+void ChartData::addStatePoint(TDateTime x, const QString &label)
+{
+    SeriesState.AddXY(x, StateY, label);
+}
+
+void ChartData::addSettingPoint(TDateTime x, QByteArrayView row)
+{
+    SeriesSetting.AddXY(x, SettingY, QString::fromLatin1(row.data(), row.size()));
+}
+
+void ChartData::removeRowsOfKind(int kind)
+{
+    switch (kind) {
+    case ArchiveMeasurements:
+        for (int item = ItemTemp; item < ItemState; ++item)
+            series(item)->Clear();
+        m_measurementX->clear();
+        break;
+    case ArchiveEvents:
+        SeriesState.Clear();
+        SeriesAlarm.Clear();
+        break;
+    case ArchiveSettings:
+        SeriesSetting.Clear();
+        break;
+    default:
+        break;
+    }
+}
+
+void ChartData::kindCompleted(int kind)
+{
+    if (kind >= ArchiveMeasurements && kind <= ArchiveSettings)
+        kindDone[size_t(kind)] = true;
+}
+
+size_t ChartData::memoryBytes() const
+{
+    size_t bytes = m_measurementX->capacity() * sizeof(TDateTime);
+    for (int item = 0; item < ChartItemCount; ++item)
+        bytes += series(item)->memoryBytes();
+    return bytes;
+}
+
+std::array<QString, 8> ChartData::slotNames() const
+{
+    std::array<QString, 8> names;
+    for (int s = 1; s <= 8; ++s)
+        names[size_t(s - 1)] = defaultSlotName(s);
+    if (SeriesSetting.Count() == 0)
+        return names;
+    const QString row = SeriesSetting.Label(SeriesSetting.Count() - 1);
+    for (int s = 1; s <= 8; ++s) {
+        QString name;
+        bool ok = row.size() >= SlotNamesAt + 16 * s;
+        for (int j = 0; j < SlotNameChars && ok; ++j) {
+            const int at = SlotNamesAt + 16 * (s - 1) + 2 * j;
+            const int high = hexDigit(row.at(at)), low = hexDigit(row.at(at + 1));
+            ok = high >= 0 && low >= 0;
+            name += QChar(high * 16 + low);
+        }
+        if (ok)
+            names[size_t(s - 1)] = name;
+    }
+    return names;
+}

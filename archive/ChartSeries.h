@@ -1,0 +1,96 @@
+#pragma once
+// One series of a chart window: its points (X, Y, label), its colour and how it is drawn.
+
+#include "Formats.h"
+
+#include <QColor>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+// The X values of the rows of one kind of an archive download, in arrival order. The measurement series
+// of a download share one column: a row's time is kept once, however many series take a point from it.
+using XColumn = std::vector<TDateTime>;
+
+// Points in the order they were added; the archive decoders add them in time order, so X never decreases.
+// Y is kept in the device's integer unit (raw) with a fixed divisor per series: Y = raw / divisor, so the
+// values the window shows and the replay reads back are those of the wire, exactly. Labels are kept only
+// by the series that have them (the event series).
+class ChartSeries
+{
+public:
+    struct Statistics
+    {
+        int count = 0;
+        double min = 0; // display units
+        double max = 0;
+        double average = 0;
+    };
+
+    // A series with its own X column.
+    explicit ChartSeries(QString name, int divisor = 1, bool labelled = false);
+    // A series whose points are rows of a shared column.
+    ChartSeries(QString name, std::shared_ptr<XColumn> column, int divisor);
+
+    const QString &name() const { return m_name; }
+
+    int Count() const { return int(m_y.size()); }
+    TDateTime X(int index) const { return (*m_column)[rowOf(index)]; }
+    double Y(int index) const { return double(m_y[size_t(index)]) / m_divisor; }
+    qint32 rawY(int index) const { return m_y[size_t(index)]; }
+    QString Label(int index) const { return m_labelled ? m_labels[size_t(index)] : QString(); }
+    int divisor() const { return m_divisor; }
+    bool hasLabels() const { return m_labelled; }
+    bool sharesColumn() const { return !m_ownColumn; }
+
+    // Own-column series: a point at x. Y is rounded to the series' unit (y * divisor).
+    void AddXY(TDateTime x, double y, const QString &label = QString());
+    // Shared-column series: a point at row `row` of the column (rows only grow) with the raw Y.
+    void addRow(quint32 row, qint32 rawY)
+    {
+        if (m_dense && row == m_y.size()) {
+            m_y.push_back(rawY);
+            return;
+        }
+        addSparseRow(row, rawY);
+    }
+    // Every point gone (an own column is emptied with it; a shared one belongs to its owner).
+    void Clear();
+
+    // The index of the last point whose X is at or before x (of equal X, the one added last); -1 when
+    // there is none. By bisection, as X never decreases.
+    int lastIndexAtOrBefore(TDateTime x) const;
+    // The first index whose X is at or after x (Count() when none).
+    int firstIndexAtOrAfter(TDateTime x) const;
+
+    Statistics statistics() const;
+    // The smallest and largest X and Y; false for an empty series.
+    bool bounds(double &minX, double &maxX, double &minY, double &maxY) const;
+
+    // How the series is drawn.
+    QColor color; // series and pointer colour
+    QColor lineColor = QColor(0, 0, 255); // the line of "Line"; the chart's default series colour
+    bool active = true; // drawn and counted in the chart's extent
+    bool pointerVisible = true; // points drawn as dots
+    bool line = false; // a line from the previous point
+
+    // Bytes held by the points (for the memory check of long downloads).
+    size_t memoryBytes() const;
+
+private:
+    size_t rowOf(int index) const { return m_dense ? size_t(index) : size_t(m_rows[size_t(index)]); }
+    void addSparseRow(quint32 row, qint32 rawY);
+
+    QString m_name;
+    std::shared_ptr<XColumn> m_column;
+    bool m_ownColumn;
+    int m_divisor;
+    bool m_labelled;
+    // While every row of the column has a point (dense), point i is row i and no index is kept; the first
+    // row without a point (a temperature out of range) switches the series to a list of its rows.
+    bool m_dense = true;
+    std::vector<quint32> m_rows;
+    std::vector<qint32> m_y;
+    std::vector<QString> m_labels;
+};

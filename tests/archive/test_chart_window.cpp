@@ -1,0 +1,217 @@
+// The chart window: value texts, statistics of the selected series, the items of the kinds not
+// downloaded, chart options, event lines, zoom, pan and the cursor labels.
+#include "ChartHost.h"
+#include "ChartPlot.h"
+#include "ChartWindow.h"
+#include "SeriesPlottable.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// ---- Value texts ----
+
+struct FormatCase
+{
+    int item;
+    double value;
+    bool inDisplayUnits;
+    bool withoutUnit;
+    const char *text;
+};
+
+class ValueText : public ::testing::TestWithParam<FormatCase>
+{
+};
+
+TEST_P(ValueText, FollowsTheItemsPattern)
+{
+    const FormatCase &c = GetParam();
+    EXPECT_EQ(TForm2::SetDataFormat(c.item, c.value, c.inDisplayUnits, c.withoutUnit),
+              QString::fromLatin1(c.text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Items, ValueText,
+        ::testing::Values(
+                FormatCase {0, 21.34, true, false, "21.3[C]"}, FormatCase {0, 5.5, true, false, "05.5[C]"},
+                FormatCase {0, 235, false, false, "23.5[C]"}, FormatCase {0, 21.34, true, true, "21.3"},
+                FormatCase {1, 43.3, true, false, "43.3[%]"}, FormatCase {1, 450, false, false, "45.0[%]"},
+                FormatCase {2, 230, true, false, "230[V]"}, FormatCase {2, 5, false, false, "005[V]"},
+                FormatCase {3, 1.5, true, false, "1.50[A]"}, FormatCase {3, 150, false, false, "1.50[A]"},
+                FormatCase {11, 12345, false, false, "123.45[A]"}, FormatCase {11, 0.5, true, true, "0.50"},
+                FormatCase {12, 1, true, false, "N/A"}, FormatCase {15, 0, true, false, "N/A"},
+                FormatCase {15, 0, true, true, ""}, FormatCase {16, 1, true, false, ""},
+                FormatCase {-1, 1, true, false, ""}));
+
+// ---- A window with points ----
+
+class RecordingHost : public ChartHost
+{
+public:
+    void resetArchiveProgress() override { ++resets; }
+    void chartWindowActivated(TForm2 *window) override { activated = window; }
+    int resets = 0;
+    TForm2 *activated = nullptr;
+};
+
+class ChartWindowTest : public ::testing::Test
+{
+protected:
+    ChartWindowTest()
+    {
+        owner.resize(800, 600);
+        window = new TForm2(&owner, &host, 10);
+        window->setPeriodStart(Start);
+        window->setPeriodStop(Stop);
+        window->data().SeriesTimeBounders.AddXY(Start, 0);
+        window->data().SeriesTimeBounders.AddXY(Stop, 0);
+    }
+    ~ChartWindowTest() override { delete window.data(); }
+
+    void addMeasurements(int rows)
+    {
+        for (int i = 0; i < rows; ++i) {
+            TDataRec data;
+            data.Time = Start + i * Minute;
+            data.Voltage = 230 + i % 3;
+            data.Temperature = 200 + i;
+            data.Humidity = 450;
+            for (int s = 1; s <= 8; ++s)
+                data.SlotCurrent[s] = 10 * s;
+            data.PDUCurrent = 360;
+            window->data().addMeasurementRow(data, true, true);
+        }
+    }
+    void completeAndShow()
+    {
+        for (int kind = 1; kind <= 3; ++kind)
+            window->data().kindCompleted(kind);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    QListWidget *checkList() { return window->findChild<QListWidget *>(QStringLiteral("CheckListBox1")); }
+    QString label(const char *name) { return window->findChild<QLabel *>(QString::fromLatin1(name))->text(); }
+    // Clicks an item of the check list as the operator does.
+    void clickItem(int item)
+    {
+        QListWidget *list = checkList();
+        const QRect rect = list->visualItemRect(list->item(item));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 4, rect.center().y()));
+    }
+    QAction *action(const char *name) { return window->findChild<QAction *>(QString::fromLatin1(name)); }
+
+    static constexpr TDateTime Start = 45730.0 + 8.0 / 24; // 2025.03.14 8:00
+    static constexpr TDateTime Stop = Start + 1.0 / 24;
+    static constexpr TDateTime Minute = 1.0 / 1440;
+
+    QWidget owner;
+    RecordingHost host;
+    QPointer<TForm2> window;
+};
+
+TEST_F(ChartWindowTest, StaysHiddenUntilTheSettingsEntryHasCompleted)
+{
+    window->data().kindCompleted(ArchiveMeasurements);
+    window->data().kindCompleted(ArchiveEvents);
+    QTest::qWait(50); // five ticks of its timer
+    EXPECT_FALSE(window->isVisible());
+    window->data().kindCompleted(ArchiveSettings);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->isVisible(); }, 2000));
+    EXPECT_FALSE(window->Timer1().isActive());
+    EXPECT_EQ(host.resets, 1);
+}
+
+TEST_F(ChartWindowTest, ShowingSelectsTemperatureWithItsStatistics)
+{
+    addMeasurements(11);
+    window->setStepSeconds(60);
+    completeAndShow();
+    EXPECT_EQ(checkList()->currentRow(), 0);
+    EXPECT_EQ(label("Label189"), QStringLiteral("21.0[C]"));
+    EXPECT_EQ(label("Label188"), QStringLiteral("20.0[C]"));
+    EXPECT_EQ(label("Label191"), QStringLiteral("20.5[C]"));
+    EXPECT_EQ(label("Label193"), QStringLiteral("11[rec]"));
+    EXPECT_EQ(label("Label195"), QStringLiteral("60[sec]"));
+    // Without settings rows the slot items carry the default names.
+    EXPECT_EQ(checkList()->item(4)->text(), QStringLiteral("Device-1-Current"));
+    EXPECT_EQ(checkList()->item(11)->text(), QStringLiteral("Device-8-Current"));
+}
+
+TEST_F(ChartWindowTest, StatisticsOfEventSeriesAndEmptySeries)
+{
+    addMeasurements(3);
+    window->data().addAlarmPoint(Start, QString(32, QLatin1Char('0')));
+    window->data().addAlarmPoint(Start + Minute, QString(32, QLatin1Char('1')));
+    completeAndShow();
+    clickItem(13); // "Alarm Events"
+    EXPECT_EQ(label("Label189"), QStringLiteral("N/A"));
+    EXPECT_EQ(label("Label188"), QStringLiteral("N/A"));
+    EXPECT_EQ(label("Label191"), QStringLiteral("N/A"));
+    EXPECT_EQ(label("Label193"), QStringLiteral("2[rec]"));
+    EXPECT_EQ(label("Label195"), QStringLiteral("1[sec]"));
+    clickItem(12); // "Slot State Changes": no points
+    EXPECT_EQ(label("Label189"), QStringLiteral("N/A"));
+    EXPECT_EQ(label("Label195"), QStringLiteral("N/A"));
+    EXPECT_EQ(label("Label193"), QStringLiteral("0[rec]"));
+    clickItem(2);
+    EXPECT_EQ(label("Label189"), QStringLiteral("232[V]"));
+    EXPECT_EQ(label("Label193"), QStringLiteral("3[rec]"));
+}
+
+TEST_F(ChartWindowTest, ItemsOfTheKindsNotDownloadedAreUncheckedAndDisabled)
+{
+    window->data().kindRequested = {false, false, true, false};
+    completeAndShow();
+    for (int item = 0; item < 16; ++item) {
+        const bool events = item == 12 || item == 13;
+        const bool kept = events || item == 15;
+        EXPECT_EQ(checkList()->item(item)->checkState() == Qt::Checked, kept) << item;
+        EXPECT_EQ(bool(checkList()->item(item)->flags() & Qt::ItemIsEnabled), kept) << item;
+    }
+    EXPECT_EQ(checkList()->currentRow(), 0);
+    EXPECT_EQ(label("Label193"), QStringLiteral("0[rec]"));
+}
+
+TEST_F(ChartWindowTest, UncheckingAMeasurementItemHidesItsPoints)
+{
+    addMeasurements(20);
+    completeAndShow();
+    window->Chart1()->replot();
+    EXPECT_GT(window->plottable(2)->lastDotCount(), 0);
+    clickItem(2); // selects it
+    const QRect rect = checkList()->visualItemRect(checkList()->item(2));
+    // The check box lies at the item's left.
+    QTest::mouseClick(checkList()->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + 8, rect.center().y()));
+    ASSERT_EQ(checkList()->item(2)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(window->data().SeriesVolt.active);
+    EXPECT_EQ(window->plottable(2)->lastDotCount(), 0);
+}
+
+TEST_F(ChartWindowTest, FindLastDataIndexOnTheWindowsSeries)
+{
+    addMeasurements(5);
+    const ChartSeries &volt = *window->FindSeriesAddress(2);
+    EXPECT_EQ(window->FindLastDataIndex(volt, Start - Minute), -1);
+    EXPECT_EQ(window->FindLastDataIndex(volt, Start), 0);
+    EXPECT_EQ(window->FindLastDataIndex(volt, Start + 2.5 * Minute), 2);
+    EXPECT_EQ(window->FindLastDataIndex(volt, Stop), 4);
+    EXPECT_EQ(window->FindSeriesAddress(16), nullptr);
+    EXPECT_EQ(window->FindSeriesAddress(15), &window->data().SeriesTimeBounders);
+}
+
+TEST_F(ChartWindowTest, CloseFreesTheWindow)
+{
+    completeAndShow();
+    window->menuBar()->findChild<QAction *>(QStringLiteral("MenuItemBarClose"))->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+}
+
+} // namespace
