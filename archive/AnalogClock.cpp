@@ -229,7 +229,7 @@ QImage textShadow(QSize size, const QString &text, int pixelHeight, QColor textC
     return image;
 }
 
-void AnalogClock::DrawClockFace(QSize size)
+QImage drawClockFace(QSize size)
 {
     const ClockGeometry g(size);
     const double r = g.r;
@@ -263,12 +263,11 @@ void AnalogClock::DrawClockFace(QSize size)
                             NearWhite);
         }
     }
-    m_face = face;
+    return face;
 }
 
-void AnalogClock::DrawClockHands(TDateTime t)
+QImage drawClockHands(QSize size, TDateTime t)
 {
-    const QSize size = m_face.size();
     const ClockGeometry g(size);
     const double r = g.r;
     const QPointF centre(g.cx, g.cy);
@@ -292,12 +291,12 @@ void AnalogClock::DrawClockHands(TDateTime t)
         QPainter painter(&hands);
         painter.drawImage(QPoint(0, -(g.r / 3)), readOut);
     }
-    m_hands = hands;
+    return hands;
 }
 
-void AnalogClock::Redraw(QImage &target) const
+void composeClock(QImage &target, const QImage &face, const QImage &hands)
 {
     QPainter painter(&target);
-    painter.drawImage(QPoint(0, 0), m_face);
-    painter.drawImage(QPoint(0, 0), m_hands);
+    painter.drawImage(QPoint(0, 0), face);
+    painter.drawImage(QPoint(0, 0), hands);
 }

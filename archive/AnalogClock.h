@@ -32,25 +32,14 @@ struct HandAngles
 };
 HandAngles handAngles(TDateTime t);
 
-// The two cached layers and their composite. Both start empty (0 x 0); a composite of empty layers
-// shows only the background.
-class AnalogClock
-{
-public:
-    // Renders the face for a drawing area of the given size into faceBitmap.
-    void DrawClockFace(QSize size);
-    // Replaces handsBitmap with the hands and the digital read-out of t, for the face's size.
-    void DrawClockHands(TDateTime t);
-    // Blends the face, then the hands, onto target (already filled with the background).
-    void Redraw(QImage &target) const;
-
-    const QImage &faceBitmap() const { return m_face; }
-    const QImage &handsBitmap() const { return m_hands; }
-
-private:
-    QImage m_face;
-    QImage m_hands;
-};
+// The face layer for a drawing area of the given size: disc, shaded sphere, ring, dial, dots, numerals.
+QImage drawClockFace(QSize size);
+// The hands layer of t for a drawing area of the given size: second, minute and hour hands, the cap and
+// the digital read-out with its shadow. Transparent elsewhere.
+QImage drawClockHands(QSize size, TDateTime t);
+// Blends the face, then the hands, onto target (already filled with the background). Empty layers
+// leave it as it is.
+void composeClock(QImage &target, const QImage &face, const QImage &hands);
 
 // A sphere shaded per pixel with the Phong model, lit from a point above its centre, into the rectangle
 // [left, right) x [top, bottom). altitude is the height of the dome in pixels.

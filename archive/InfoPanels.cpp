@@ -96,21 +96,20 @@ const std::vector<AlarmLed> &alarmLeds()
                                                "uELED125", "uELED126", "uELED127", "uELED128"};
         std::vector<AlarmLed> leds;
         for (int k = 1; k <= 8; ++k) {
-            leds.push_back({minLeds[k - 1], 33 - k});
-            leds.push_back({maxLeds[k - 1], 25 - k});
+            leds.push_back({minLeds[k - 1], 33 - k, k - 1, false});
+            leds.push_back({maxLeds[k - 1], 25 - k, k - 1, true});
         }
-        // PDU, Volt., Temp., Hum.
-        leds.insert(leds.end(),
-                    {{"uELED130", 16},
-                     {"uELED134", 8},
-                     {"uELED131", 15},
-                     {"uELED135", 7},
-                     {"uELED132", 14},
-                     {"uELED136", 6},
-                     {"uELED133", 13},
-                     {"uELED137", 5}});
-        // The T/H sensor fault, bit 7 of LowAlarms.
-        leds.push_back({"uELED138", 9});
+        // PDU, Volt., Temp., Hum.: bits 0..3 of LowAlarms (Min.) and HighAlarms (Max.).
+        static const char *const quantityLeds[4][2] = {{"uELED130", "uELED134"},
+                                                       {"uELED131", "uELED135"},
+                                                       {"uELED132", "uELED136"},
+                                                       {"uELED133", "uELED137"}};
+        for (int j = 0; j < 4; ++j) {
+            leds.push_back({quantityLeds[j][0], 16 - j, 8 + j, false});
+            leds.push_back({quantityLeds[j][1], 8 - j, 8 + j, true});
+        }
+        // The T/H sensor fault, bit 7 of LowAlarms, in the Max. column.
+        leds.push_back({"uELED138", 9, 12, true});
         return leds;
     }();
     return table;

@@ -63,6 +63,8 @@ struct AlarmLed
 {
     const char *led;
     int character;
+    int row; // 0..7 slots 1..8, 8..11 PDU, Volt., Temp., Hum., 12 the T/H sensor
+    bool maxColumn;
 };
 // The 25 LEDs of the Alarms panel: Min. and Max. of slots 1..8, of PDU, Volt., Temp. and Hum., and the
 // T/H sensor.

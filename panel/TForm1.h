@@ -3,6 +3,7 @@
 #include "Errors.h"
 #include "Formats.h"
 #include "PduLink.h"
+#include "ReplayHost.h"
 #include "TForm8.h"
 #include "Timing.h"
 
@@ -43,7 +44,7 @@ class TuELED;
 //   Display.cpp           blanking, enabling and filling the tabs from the current records
 //   Editors.cpp           slot selection and the step editors
 // Every control carries its design name as objectName; other parts find them with findControl.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public ReplayHost
 {
     Q_OBJECT
 
@@ -151,6 +152,13 @@ public:
     void HoldCommitsUntilLiveSettings();
     bool CommitsHeld() const { return m_commitsHeld; }
 
+    // ---- Replay of an archived instant (ArchiveReplay.cpp) ----
+    // The records replace the current ones and the tabs show them: DASHBOARD first, the groups without
+    // archived data blanked, the memory period unknown, the status bar naming the instant; the Commits
+    // stay held until the next live settings read.
+    void showArchivedInstant(const TDataRec &data, const TEventsRec &events, const TSettRec &sett,
+                             TDateTime x) override;
+
     // The message box shown last (none once it is closed).
     TForm8 *Form8() const { return m_form8; }
 
@@ -235,6 +243,7 @@ private:
     QTimer m_timer12; // start-up unlock, once after the first show
     QPointer<TForm8> m_form8;
     bool m_commitsHeld = false;
+    bool m_pastShownUntilLive = false; // the status bar's replay note is cleared by live settings
 
     // Controls of the outline that this window's own handlers use.
     QToolBar *m_toolBar1 = nullptr;

@@ -50,10 +50,7 @@ class HandTips : public ::testing::TestWithParam<TipCase>
 TEST_P(HandTips, TipLiesAtItsPixelAndStopsThere)
 {
     const TipCase &c = GetParam();
-    AnalogClock clock;
-    clock.DrawClockFace(ClockSize);
-    clock.DrawClockHands(c.t);
-    const QImage &hands = clock.handsBitmap();
+    const QImage hands = drawClockHands(ClockSize, c.t);
     ASSERT_EQ(hands.size(), ClockSize);
     // The hour hand's blue core reaches its tip, over the wider white hand.
     const auto isHandColour = c.hand == Hand::Second ? isRed
@@ -108,9 +105,7 @@ TEST(ClockGeometry, DesignedPanelAndHalfToEven)
 
 TEST(ClockFace, RimSphereDialAndDots)
 {
-    AnalogClock clock;
-    clock.DrawClockFace(ClockSize);
-    const QImage &face = clock.faceBitmap();
+    const QImage face = drawClockFace(ClockSize);
     ASSERT_EQ(face.size(), ClockSize);
     // Outside the disc nothing is drawn; the grey disc shows between the sphere and its edge.
     EXPECT_EQ(face.pixelColor(2, 2).alpha(), 0);
@@ -143,35 +138,29 @@ TEST(ClockFace, RimSphereDialAndDots)
 
 TEST(ClockComposite, FaceAloneUntilTheFirstRefreshThenHandsOver)
 {
-    AnalogClock clock;
-    clock.DrawClockFace(ClockSize);
+    const QImage face = drawClockFace(ClockSize);
     QImage screen(ClockSize, QImage::Format_ARGB32_Premultiplied);
     screen.fill(MoneyGreen);
-    clock.Redraw(screen);
+    composeClock(screen, face, QImage());
     EXPECT_EQ(screen.pixelColor(2, 2), MoneyGreen);
     EXPECT_TRUE(isDialBlue(screen.pixelColor(77, 80)));
     EXPECT_FALSE(isRed(screen.pixelColor(77, 20)));
 
-    clock.DrawClockHands(at(12, 0, 0));
     screen.fill(MoneyGreen);
-    clock.Redraw(screen);
+    composeClock(screen, face, drawClockHands(ClockSize, at(12, 0, 0)));
     EXPECT_TRUE(isRed(screen.pixelColor(77, 20)));
     EXPECT_EQ(screen.pixelColor(2, 2), MoneyGreen);
 
     // A later refresh replaces the hands completely.
-    clock.DrawClockHands(at(15, 30, 45));
     screen.fill(MoneyGreen);
-    clock.Redraw(screen);
+    composeClock(screen, face, drawClockHands(ClockSize, at(15, 30, 45)));
     EXPECT_FALSE(isRed(screen.pixelColor(77, 20)));
     EXPECT_TRUE(isRed(screen.pixelColor(17, 80)));
 }
 
 TEST(ClockReadOut, TextAboveTheCentreWithADarkShadow)
 {
-    AnalogClock clock;
-    clock.DrawClockFace(ClockSize);
-    clock.DrawClockHands(at(15, 30, 45));
-    const QImage &hands = clock.handsBitmap();
+    const QImage hands = drawClockHands(ClockSize, at(15, 30, 45));
     // The read-out is centred r div 3 = 25 px above the centre; its shadow falls right and down.
     int white = 0;
     int dark = 0;
