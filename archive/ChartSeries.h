@@ -75,6 +75,12 @@ public:
     bool pointerVisible = true; // points drawn as dots
     bool line = false; // a line from the previous point
 
+    // The raw arrays, for drawing: X of the column, the row of each point (nullptr while every row of the
+    // column has a point, point i being row i), the raw Y of each point.
+    const TDateTime *columnData() const { return m_column->data(); }
+    const quint32 *rowsData() const { return m_dense ? nullptr : m_rows.data(); }
+    const qint32 *rawYData() const { return m_y.data(); }
+
     // Bytes held by the points (for the memory check of long downloads).
     size_t memoryBytes() const;
 

@@ -304,12 +304,9 @@ void TForm2::buildMenus()
         option.item->setCheckable(true);
         option.item->setChecked(option.checked);
         option.item->setVisible(option.visible);
-        // The handler toggles the mark itself.
+        // A checkable item has toggled its mark when it triggers.
         QAction *item = option.item;
-        connect(item, &QAction::triggered, this, guarded([this, item] {
-                    item->setChecked(!item->isChecked());
-                    MenuItem17Click(item);
-                }));
+        connect(item, &QAction::triggered, this, guarded([this, item] { MenuItem17Click(item); }));
     }
 
     QAction *close = bar->addAction(QStringLiteral("Close"));
@@ -447,11 +444,6 @@ QString TForm2::SetDataFormat(int item, double value, bool inDisplayUnits, bool 
     return text;
 }
 
-void TForm2::setStatistic(QLabel *label, const QString &text)
-{
-    label->setText(text);
-}
-
 void TForm2::CheckListBox1Click()
 {
     const int selected = m_checkListBox1->currentRow();
@@ -465,17 +457,17 @@ void TForm2::CheckListBox1Click()
     if (const ChartSeries *s = selected >= 0 ? m_data->series(selected) : nullptr) {
         const ChartSeries::Statistics stats = s->statistics();
         if (stats.count >= 1) {
-            setStatistic(m_label189, SetDataFormat(selected, stats.max, true, false));
-            setStatistic(m_label188, SetDataFormat(selected, stats.min, true, false));
-            setStatistic(m_label191, SetDataFormat(selected, stats.average, true, false));
-            setStatistic(m_label195,
-                         selected < ItemState ? QString::number(StepSeconds()) + QStringLiteral("[sec]")
-                                              : QStringLiteral("1[sec]"));
-            setStatistic(m_label193, QString::number(stats.count) + QStringLiteral("[rec]"));
+            m_label189->setText(SetDataFormat(selected, stats.max, true, false));
+            m_label188->setText(SetDataFormat(selected, stats.min, true, false));
+            m_label191->setText(SetDataFormat(selected, stats.average, true, false));
+            m_label195->setText(selected < ItemState
+                                        ? QString::number(StepSeconds()) + QStringLiteral("[sec]")
+                                        : QStringLiteral("1[sec]"));
+            m_label193->setText(QString::number(stats.count) + QStringLiteral("[rec]"));
         } else {
             for (QLabel *label : {m_label189, m_label188, m_label191, m_label195})
-                setStatistic(label, QStringLiteral("N/A"));
-            setStatistic(m_label193, QStringLiteral("0[rec]"));
+                label->setText(QStringLiteral("N/A"));
+            m_label193->setText(QStringLiteral("0[rec]"));
         }
     }
     m_chart1->replot();
@@ -513,7 +505,8 @@ void TForm2::Chart1AfterPaint(QCPPainter *painter)
         int lastColumn = INT_MIN;
         for (int i = from; i < s.Count(); ++i) {
             const int px = int(std::lround(m_chart1->xAxis->coordToPixel(s.X(i))));
-            if (px == lastColumn || px < area.left() || px > area.right())
+            // The right end of the extent maps one pixel past the area's last column.
+            if (px == lastColumn || px < area.left() || px > area.right() + 1)
                 continue;
             lastColumn = px;
             painter->drawLine(QLineF(px, 0, px, height));

@@ -122,6 +122,7 @@ public:
     TDateTime instantAt(int pixelX) const;
     ChartPlot *Chart1() const { return m_chart1; }
     QTimer &Timer1() { return m_timer1; }
+    bool wasShown() const { return m_shownOnce; }
     QMenu *viewMenu() const { return m_viewMenu; }
     // Every series plottable, by item (0..11 draw points; 12..15 are drawn as lines).
     SeriesPlottable *plottable(int item) const { return m_plottables[size_t(item)]; }
@@ -139,7 +140,6 @@ private:
     void buildLayout();
     void buildMenus();
     void applySeriesLook();
-    void setStatistic(QLabel *label, const QString &text);
     // The floating panels, the popup and the replay's state (ChartPanels.cpp).
     struct Views;
     std::shared_ptr<Views> m_views;

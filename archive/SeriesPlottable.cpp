@@ -53,7 +53,6 @@ void SeriesPlottable::draw(QCPPainter *painter)
     const double yScale = (y1 - y0) / yRange.size() / m_series.divisor();
     const double yOffset = y0 - (y1 - y0) / yRange.size() * yRange.lower;
 
-    const QRect clip = clipRect();
     // With a line, one point on each side of the visible range joins the path to its neighbours.
     int first = m_series.firstIndexAtOrAfter(xRange.lower);
     int last = m_series.lastIndexAtOrBefore(xRange.upper);
@@ -64,28 +63,8 @@ void SeriesPlottable::draw(QCPPainter *painter)
     if (first > last)
         return;
 
-    if (m_series.pointerVisible) {
-        const int top = clip.top(), height = clip.height();
-        m_rowStamp.assign(size_t(height), INT_MIN);
-        m_dots.clear();
-        for (int i = first; i <= last; ++i) {
-            const int px = int(std::floor(xOffset + xScale * m_series.X(i)));
-            const int py = int(std::floor(yOffset + yScale * m_series.rawY(i)));
-            const int row = py - top;
-            if (row < 0 || row >= height || px < clip.left() || px > clip.right())
-                continue;
-            int &stamp = m_rowStamp[size_t(row)];
-            if (stamp != px) {
-                stamp = px;
-                m_dots.append(QPoint(px, py));
-            }
-        }
-        // A round pointer of radius 1: a dot three pixels wide.
-        painter->setAntialiasing(false);
-        painter->setPen(QPen(m_series.color, 3, Qt::SolidLine, Qt::SquareCap));
-        painter->drawPoints(m_dots.constData(), int(m_dots.size()));
-        m_lastDots = int(m_dots.size());
-    }
+    if (m_series.pointerVisible)
+        drawDots(painter, first, last, xOffset, xScale, yOffset, yScale);
 
     if (m_series.line) {
         // Per pixel column: the first, lowest, highest and last value, in that order, keep the path's
@@ -121,6 +100,72 @@ void SeriesPlottable::draw(QCPPainter *painter)
         painter->setPen(QPen(m_series.lineColor, 1));
         painter->drawPolyline(m_path.constData(), int(m_path.size()));
     }
+}
+
+// A round pointer of radius 1: each point covers the 3 x 3 pixels around its own.
+void SeriesPlottable::drawDots(QCPPainter *painter, int first, int last, double xOffset, double xScale,
+                               double yOffset, double yScale)
+{
+    const QRect clip = clipRect();
+    const int width = clip.width(), height = clip.height();
+    if (width <= 0 || height <= 0)
+        return;
+    m_hits.assign(size_t(width) * size_t(height), 0);
+    // Pixel coordinates within the plot area; the shift keeps the truncation a floor near the edges.
+    const double x0 = xOffset - clip.left() + 1024, y0 = yOffset - clip.top() + 1024;
+    const TDateTime *xs = m_series.columnData();
+    const quint32 *rows = m_series.rowsData();
+    const qint32 *ys = m_series.rawYData();
+    int top = height, bottom = -1, hits = 0;
+    auto mark = [&](double x, qint32 y) {
+        const int px = int(x0 + xScale * x) - 1024;
+        const int py = int(y0 + yScale * y) - 1024;
+        if (unsigned(px) >= unsigned(width) || unsigned(py) >= unsigned(height))
+            return;
+        quint8 &hit = m_hits[size_t(py) * size_t(width) + size_t(px)];
+        hits += hit == 0;
+        hit = 1;
+        top = std::min(top, py);
+        bottom = std::max(bottom, py);
+    };
+    if (rows) {
+        for (int i = first; i <= last; ++i)
+            mark(xs[rows[i]], ys[i]);
+    } else {
+        for (int i = first; i <= last; ++i)
+            mark(xs[i], ys[i]);
+    }
+    m_lastDots = hits;
+    if (bottom < 0)
+        return;
+
+    // Each pixel row of the dots: the hits of the rows above, at and below it, widened by one pixel to
+    // each side, filled as runs.
+    m_spans.clear();
+    m_band.assign(size_t(width), 0);
+    for (int y = std::max(0, top - 1); y <= std::min(height - 1, bottom + 1); ++y) {
+        const quint8 *above = y > 0 ? &m_hits[size_t(y - 1) * width] : nullptr;
+        const quint8 *at = &m_hits[size_t(y) * width];
+        const quint8 *below = y + 1 < height ? &m_hits[size_t(y + 1) * width] : nullptr;
+        for (int x = 0; x < width; ++x)
+            m_band[size_t(x)] = at[x] | (above ? above[x] : 0) | (below ? below[x] : 0);
+        int runStart = -1;
+        for (int x = 0; x <= width; ++x) {
+            const bool covered = x < width
+                    && (m_band[size_t(x)] || (x > 0 && m_band[size_t(x - 1)])
+                        || (x + 1 < width && m_band[size_t(x + 1)]));
+            if (covered && runStart < 0) {
+                runStart = x;
+            } else if (!covered && runStart >= 0) {
+                m_spans.append(QRect(clip.left() + runStart, clip.top() + y, x - runStart, 1));
+                runStart = -1;
+            }
+        }
+    }
+    painter->setAntialiasing(false);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(m_series.color);
+    painter->drawRects(m_spans.constData(), int(m_spans.size()));
 }
 
 void SeriesPlottable::drawLegendIcon(QCPPainter *painter, const QRectF &rect) const

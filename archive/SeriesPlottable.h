@@ -6,8 +6,9 @@
 #include <qcustomplot.h>
 
 // The plot keeps no copy of the points: every paint reads the visible part of the series (found by
-// bisection, X never decreases) and draws each pixel that holds a point once, so a redraw costs one pass
-// over the visible points and no more dots than the chart has pixels.
+// bisection, X never decreases) and marks the pixels that hold a point; the dots over the marked pixels
+// are then filled as horizontal runs. A redraw costs one pass over the visible points plus one over the
+// band of pixel rows they touch, whatever the number of points.
 class SeriesPlottable : public QCPAbstractPlottable
 {
     Q_OBJECT
@@ -20,7 +21,7 @@ public:
     QCPRange getValueRange(bool &foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
                            const QCPRange &inKeyRange = QCPRange()) const override;
 
-    // Dots and line segments drawn by the last paint (for tests of what reaches the screen).
+    // Pixels that got a point in the last paint (for tests of what reaches the screen).
     int lastDotCount() const { return m_lastDots; }
 
 protected:
@@ -30,7 +31,12 @@ protected:
 private:
     const ChartSeries &m_series;
     int m_lastDots = 0;
-    std::vector<int> m_rowStamp; // per pixel row: the last pixel column that got a dot there
-    QVector<QPoint> m_dots;
+    void drawDots(QCPPainter *painter, int first, int last, double xOffset, double xScale, double yOffset,
+                  double yScale);
+
+    // Per pixel of the plot area: whether a point falls there (reused between paints).
+    std::vector<quint8> m_hits;
+    std::vector<quint8> m_band; // one row of the hits widened to the dots' width
+    QVector<QRect> m_spans;
     QVector<QPointF> m_path;
 };

@@ -183,6 +183,7 @@ void PduLink::DoNextCommand()
     CurrentTag = entry->Tag;
 
     const TagEntry *known = TagTable::find(entry->Tag);
+    archiveEntryStarting(*entry, known);
     if (known && known->kind == TagKind::Skip) {
         emit archiveProgressFull(known->archiveKind);
         m_timer4.setInterval(m_timing.skipMs);
@@ -220,6 +221,7 @@ void PduLink::BitBtn13Click()
     }
     LoggedIn = false;
     LinkReady = true;
+    archiveQueueCleared();
     emit queueCleared();
 }
 
@@ -443,7 +445,9 @@ void PduLink::handleReplyLine(const TagEntry &entry)
             shown.remove(m_secret);
         emit monitorLine(shown);
     }
-    if (entry.kind == TagKind::Read || entry.kind == TagKind::ArchiveRead) {
+    if (entry.kind == TagKind::ArchiveRead && !m_decoder) {
+        handleArchiveRow(entry);
+    } else if (entry.kind == TagKind::Read || entry.kind == TagKind::ArchiveRead) {
         try {
             const ReplyEffect effect = m_decoder ? m_decoder(CurrentTag, ReplyLine, m_state)
                                                  : decodeReplyLine(CurrentTag, ReplyLine, m_state);
@@ -462,6 +466,8 @@ void PduLink::endOfCommand(const TagEntry &entry)
     queueChanged(); // still counts the entry about to leave
     ClearCommandQueue();
     LinkReady = true;
-    if (entry.kind == TagKind::ArchiveRead)
+    if (entry.kind == TagKind::ArchiveRead) {
         emit archiveProgressFull(entry.archiveKind);
+        archiveReadEnded(entry);
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArchiveDecoders.h"
 #include "CommandQueue.h"
 #include "Decoders.h"
 #include "Records.h"
@@ -9,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 
+#include <array>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -75,6 +78,18 @@ public:
     void IdTelnet1DataAvailable(const QByteArray &chunk);
     void IdTelnetGet_OnlineData(const QByteArray &chunk);
 
+    // Archive downloads (PduLinkArchive.cpp). Queues the three entries of one download, in the order
+    // measurements, events, settings (each its archive read or its skip entry), and hands the rows of its
+    // reads to the sink while the sink lives; rows of a download whose sink is gone are dropped.
+    struct ArchiveEntry
+    {
+        QString tag;
+        QString text;
+    };
+    void PutArchiveDownload(std::weak_ptr<ArchiveSink> sink, const std::array<ArchiveEntry, 3> &entries);
+    // Downloads queued whose settings entry has not completed.
+    int archiveDownloadsRunning() const { return int(m_archiveDownloads.size()); }
+
     // Link state (window thread only).
     bool QueueRunning = true;
     bool LinkReady = true;
@@ -99,6 +114,10 @@ signals:
     // 1 measurements, 2 events, 3 settings: the end of the kind's archive read, or its skip entry
     // starting (plShapeProgress1..3 to their maximum).
     void archiveProgressFull(int kind);
+    // A row of a download moved its kind's bar (1..3) to value (0..100).
+    void archiveProgress(int kind, int value);
+    // The settings entry of a download has completed: its read's ">" or its skip entry.
+    void archiveDownloadFinished();
     void replyDecoded(ReplyEffect effect, const QString &tag, const QByteArray &line);
 
 private:
@@ -111,6 +130,25 @@ private:
     void queueChanged();
     void handleReplyLine(const TagEntry &entry);
     void endOfCommand(const TagEntry &entry);
+
+    // Archive downloads (PduLinkArchive.cpp).
+    struct ArchiveDownload
+    {
+        std::weak_ptr<ArchiveSink> sink;
+        int nextKind = ArchiveMeasurements; // the kind whose entry starts next
+        TEventsRec PrevArchiveEvents; // zero-filled for every download
+        std::array<int, 4> shownProgress = {-1, -1, -1, -1}; // by kind: the bar value last reported
+        int skippedRows = 0; // rows of the read in flight whose time stamp did not read
+        QString firstSkipError;
+    };
+    void archiveEntryStarting(const T_Command &entry, const TagEntry *known);
+    void handleArchiveRow(const TagEntry &entry);
+    void archiveReadEnded(const TagEntry &entry);
+    void archiveKindCompleted(int kind);
+    void archiveQueueCleared();
+    std::deque<ArchiveDownload> m_archiveDownloads;
+    ArchiveDownload *m_archiveDownload = nullptr; // the download of the archive entry in flight
+    const T_Command *m_archiveEntry = nullptr; // the archive entry in flight, to know it sent again
 
     LinkTiming m_timing;
     DeviceState m_state;

@@ -99,6 +99,7 @@ TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     connectLink();
     connectEditors();
     connectAddressBook();
+    connectArchive();
     FormCreate();
 }
 

@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+class ChartHost;
 class QCloseEvent;
 class QGroupBox;
 class QFrame;
@@ -29,6 +31,8 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TAddrBookList;
+class TForm2;
+class TplShapeProgress;
 struct TAddrBookRec;
 class TUpDown;
 class TuELED;
@@ -152,6 +156,24 @@ public:
     void HoldCommitsUntilLiveSettings();
     bool CommitsHeld() const { return m_commitsHeld; }
 
+    // ---- Archive downloads (ArchiveDownloads.cpp) ----
+    // Binds the Archive tab's controls and the link's archive reports; run once, after the tabs are built.
+    void connectArchive();
+    void UpDown4Click(); // the step and function selectors
+    void Button1Click(); // "Select data to download"
+    void CheckListBox1MouseLeave();
+    void CheckListBox1Click(); // the kinds list
+    void LSTimeEdit4Change(QObject *sender); // whole hours
+    void BitBtn11Click(); // "Get data"
+    qint32 ArchiveStep(TDateTime start, TDateTime stop);
+    void ArchiveProgress(TplShapeProgress *bar, TDateTime start, TDateTime stop, TDateTime t);
+    void BitBtn2Click(); // "Cancel"
+    // The chart window of the latest download and the one activated last; cleared when it is freed.
+    QPointer<TForm2> ArchiveChartWindow;
+    QPointer<TForm2> ActiveChartWindow;
+    // Asks the operator whether to go on with a download of very many rows; true goes on.
+    std::function<bool(const QString &question)> ArchiveConfirm;
+
     // ---- Replay of an archived instant (ArchiveReplay.cpp) ----
     // The records replace the current ones and the tabs show them: DASHBOARD first, the groups without
     // archived data blanked, the memory period unknown, the status bar naming the instant; the Commits
@@ -215,6 +237,11 @@ private:
     // The node's record becomes CurrentNode; nullptr (and CurrentNode unchanged) without one.
     TAddrBookRec *makeCurrent(const QTreeWidgetItem *node);
     std::shared_ptr<AddressBookState> m_addressBookState; // created on first use
+
+    // Archive downloads.
+    void updateGetDataEnabled();
+    std::shared_ptr<ChartHost> m_chartHost;
+    QList<QPointer<TForm2>> m_downloadWindows; // every chart window a download created
 
 protected:
     void showEvent(QShowEvent *event) override;

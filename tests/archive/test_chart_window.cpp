@@ -6,9 +6,12 @@
 #include "SeriesPlottable.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QColorDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -212,6 +215,176 @@ TEST_F(ChartWindowTest, CloseFreesTheWindow)
     completeAndShow();
     window->menuBar()->findChild<QAction *>(QStringLiteral("MenuItemBarClose"))->trigger();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, 2000));
+}
+
+// ---- Event lines, zoom, pan, cursor, options, colours ----
+
+class ChartDrawing : public ChartWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        window->resize(900, 600);
+        addMeasurements(60);
+    }
+    ChartPlot *plot() { return window->Chart1(); }
+    int pixelOf(TDateTime x) { return int(std::lround(plot()->xAxis->coordToPixel(x))); }
+    // Rows of the rendered chart in the middle of the plot area whose pixel has exactly this colour, in
+    // the pixel columns from x - 1 to x + 1.
+    int columnsWithColour(int x, const QColor &colour)
+    {
+        const QImage image = plot()->toPixmap(plot()->width(), plot()->height(), 1.0).toImage();
+        const int y = plot()->axisRect()->rect().center().y();
+        int columns = 0;
+        for (int c = x - 1; c <= x + 1; ++c)
+            columns += image.pixelColor(c, y) == colour;
+        return columns;
+    }
+    // A drag with the given button held, as the mouse does it.
+    void drag(Qt::MouseButton button, QPoint from, QPoint to)
+    {
+        QWidget *target = plot();
+        QTest::mousePress(target, button, {}, from);
+        for (int step = 1; step <= 4; ++step) {
+            const QPoint at = from + (to - from) * step / 4;
+            QMouseEvent move(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, button, {});
+            QApplication::sendEvent(target, &move);
+        }
+        QTest::mouseRelease(target, button, {}, to);
+    }
+
+    const QColor Green = QColor(0x00, 0x80, 0x00), Red = QColor(0xFF, 0x00, 0x00), Blue = QColor(0, 0, 255);
+};
+
+TEST_F(ChartDrawing, EventLinesMarkEveryChangeButTheFirstAndBothPeriodBounds)
+{
+    window->data().addStatePoint(Start + 10 * Minute, QStringLiteral("00000001"));
+    window->data().addStatePoint(Start + 20 * Minute, QStringLiteral("00000011"));
+    window->data().addAlarmPoint(Start + 30 * Minute, QString(32, QLatin1Char('0')));
+    window->data().addAlarmPoint(Start + 40 * Minute, QString(32, QLatin1Char('1')));
+    completeAndShow();
+    EXPECT_EQ(columnsWithColour(pixelOf(Start + 10 * Minute), Green), 0); // the first point draws none
+    EXPECT_GE(columnsWithColour(pixelOf(Start + 20 * Minute), Green), 1);
+    EXPECT_EQ(columnsWithColour(pixelOf(Start + 30 * Minute), Red), 0);
+    EXPECT_EQ(columnsWithColour(pixelOf(Start + 40 * Minute), Red), 1);
+    EXPECT_EQ(columnsWithColour(pixelOf(Stop), Blue), 2); // the bounds: 2 pixels wide
+
+    clickItem(13); // the selected event series draws 2 pixels wide
+    EXPECT_EQ(columnsWithColour(pixelOf(Start + 40 * Minute), Red), 2);
+    // Unchecking an event item removes its lines at the next paint.
+    const QRect rect = checkList()->visualItemRect(checkList()->item(12));
+    QTest::mouseClick(checkList()->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + 8, rect.center().y()));
+    ASSERT_EQ(checkList()->item(12)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(columnsWithColour(pixelOf(Start + 20 * Minute), Green), 0);
+}
+
+TEST_F(ChartDrawing, LeftDragZoomsAndADragTheOtherWayOrResetReturnsToTheFullExtent)
+{
+    completeAndShow();
+    const QCPRange fullX = plot()->xAxis->range();
+    const QCPRange fullY = plot()->yAxis->range();
+    EXPECT_DOUBLE_EQ(fullX.lower, Start);
+    EXPECT_DOUBLE_EQ(fullX.upper, Stop);
+    EXPECT_DOUBLE_EQ(fullY.lower, 0);
+
+    const QRect area = plot()->axisRect()->rect();
+    const QPoint from = area.topLeft() + QPoint(100, 50);
+    const double left = plot()->xAxis->pixelToCoord(from.x());
+    drag(Qt::LeftButton, from, from + QPoint(200, 60));
+    const QCPRange zoomed = plot()->xAxis->range();
+    EXPECT_NEAR(zoomed.lower, left, 1e-9);
+    EXPECT_LT(zoomed.size(), fullX.size() / 2);
+    // The proportions of the plot are kept: both axes shrink by the same factor.
+    EXPECT_NEAR(zoomed.size() / fullX.size(), plot()->yAxis->range().size() / fullY.size(), 1e-6);
+
+    drag(Qt::LeftButton, from + QPoint(200, 60), from); // towards the top left
+    EXPECT_DOUBLE_EQ(plot()->xAxis->range().lower, fullX.lower);
+    EXPECT_DOUBLE_EQ(plot()->xAxis->range().upper, fullX.upper);
+
+    drag(Qt::LeftButton, from, from + QPoint(200, 60));
+    drag(Qt::LeftButton, from + QPoint(0, 60), from + QPoint(200, 0)); // towards the top right
+    EXPECT_DOUBLE_EQ(plot()->xAxis->range().upper, fullX.upper);
+
+    drag(Qt::LeftButton, from, from + QPoint(200, 60));
+    window->findChild<QAction *>(QStringLiteral("MenuItem15"))->trigger(); // "Reset"
+    EXPECT_DOUBLE_EQ(plot()->xAxis->range().lower, fullX.lower);
+    EXPECT_DOUBLE_EQ(plot()->yAxis->range().upper, fullY.upper);
+
+    QTest::mouseClick(plot(), Qt::LeftButton, {}, from); // a click is no drag
+    EXPECT_DOUBLE_EQ(plot()->xAxis->range().lower, fullX.lower);
+}
+
+TEST_F(ChartDrawing, RightDragPans)
+{
+    completeAndShow();
+    const QCPRange before = plot()->xAxis->range();
+    const QPoint from = plot()->axisRect()->rect().center();
+    const double perPixel = plot()->xAxis->pixelToCoord(from.x() + 1) - plot()->xAxis->pixelToCoord(from.x());
+    drag(Qt::RightButton, from, from + QPoint(80, 0));
+    EXPECT_NEAR(plot()->xAxis->range().lower, before.lower - 80 * perPixel, perPixel / 100);
+    EXPECT_NEAR(plot()->xAxis->range().size(), before.size(), perPixel / 100);
+}
+
+TEST_F(ChartDrawing, TheCursorLabelsFollowTheMouse)
+{
+    completeAndShow();
+    QList<QPoint> moved;
+    QObject::connect(window, &TForm2::chartMouseMoved, [&](const QPoint &p) { moved << p; });
+    const QPoint at = plot()->axisRect()->rect().center();
+    QTest::mouseMove(plot(), at);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !moved.isEmpty(); }, 1000));
+    EXPECT_EQ(window->LastMousePos, at);
+    EXPECT_EQ(label("Label179"), Formats::DateTimeToStr(plot()->xAxis->pixelToCoord(at.x())));
+    const double y = plot()->yAxis->pixelToCoord(at.y());
+    EXPECT_EQ(label("Label190"), QString::number(y, 'f', 1));
+    EXPECT_EQ(moved.last(), at);
+}
+
+TEST_F(ChartDrawing, ChartOptionsSwitchPointsLinesAndGrids)
+{
+    completeAndShow();
+    EXPECT_FALSE(action("Pointers")->isVisible());
+    EXPECT_TRUE(action("Pointers")->isChecked());
+    action("Line")->trigger();
+    EXPECT_TRUE(action("Line")->isChecked());
+    EXPECT_TRUE(window->data().SeriesVolt.line);
+    EXPECT_FALSE(window->data().SeriesState.line);
+    action("XGridLines")->trigger();
+    EXPECT_FALSE(plot()->xAxis->grid()->visible());
+    EXPECT_TRUE(plot()->yAxis->grid()->visible());
+    action("YGridLines")->trigger();
+    EXPECT_FALSE(plot()->yAxis->grid()->visible());
+    action("Pointers")->trigger();
+    EXPECT_FALSE(window->data().SeriesTemp.pointerVisible);
+    EXPECT_EQ(window->plottable(0)->lastDotCount(), 0);
+}
+
+TEST_F(ChartDrawing, ADoubleClickOnASwatchSetsTheSeriesColour)
+{
+    completeAndShow();
+    auto *swatches = window->findChild<QListWidget *>(QStringLiteral("ListBox1"));
+    const QRect rect = swatches->visualItemRect(swatches->item(2));
+    QTest::mouseClick(swatches->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(checkList()->currentRow(), 2);
+    EXPECT_EQ(label("Label193"), QStringLiteral("60[rec]"));
+
+    const QColor chosen(0x12, 0x34, 0x56);
+    QTimer::singleShot(0, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *dialog = qobject_cast<QColorDialog *>(w); dialog && dialog->isVisible()) {
+                EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set color"));
+                dialog->setCurrentColor(chosen);
+                dialog->accept();
+            }
+        }
+    });
+    QTest::mouseDClick(swatches->viewport(), Qt::LeftButton, {}, rect.center());
+    EXPECT_EQ(window->data().SeriesVolt.color, chosen);
+    EXPECT_EQ(window->data().SeriesVolt.lineColor, chosen);
+    // The swatch shows it inside its 2-pixel border.
+    const QImage shown = swatches->viewport()->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(rect.center()), chosen);
 }
 
 } // namespace

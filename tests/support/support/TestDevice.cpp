@@ -383,6 +383,8 @@ QList<QByteArray> TestDevice::replyFor(const QString &command) const
         return {clockLine()};
     if (command == QLatin1String("getfree"))
         return {sdCardLine()};
+    if (const auto rows = archive.reply(command))
+        return *rows;
     if (command.startsWith(QLatin1String("get --type ")) && command.contains(QLatin1String("--from")))
         return archiveLines(command, archiveRows);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DeviceArchive.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -45,6 +47,8 @@ public:
     // Close the connection once, on receiving this command line, before any reply (empty: never).
     QString closeOnceOnCommand;
     int archiveRows = 5;
+    // Archive requests over a period ("--from D/H --to D/H") are answered from here.
+    DeviceArchive archive;
 
     // Split the device's writes (prompts and replies): each is written in pieces that end at these
     // offsets (counted from its start, prompt included), one piece per short pause.

@@ -1,0 +1,132 @@
+// The link's side of the archive downloads: which download an archive entry belongs to, its rows to that
+// download's sink, a read sent again after the link dropped, the end of a read and a cancelled read.
+#include "PduLink.h"
+
+#include "ErrorHandler.h"
+#include "Errors.h"
+#include "TagTable.h"
+
+void PduLink::PutArchiveDownload(std::weak_ptr<ArchiveSink> sink, const std::array<ArchiveEntry, 3> &entries)
+{
+    ArchiveDownload download;
+    download.sink = std::move(sink);
+    m_archiveDownloads.push_back(std::move(download));
+    for (const ArchiveEntry &entry : entries)
+        PutCommandToQueue(entry.tag, entry.text);
+}
+
+void PduLink::archiveEntryStarting(const T_Command &entry, const TagEntry *known)
+{
+    const int kind = known ? known->archiveKind : 0;
+    if (kind == 0) {
+        m_archiveEntry = nullptr;
+        m_archiveDownload = nullptr;
+        return;
+    }
+    if (&entry == m_archiveEntry) {
+        // The same entry again: the link dropped while its read was in flight, and the device sends
+        // the period from its start. What came of the first sending is removed, so no row counts twice.
+        if (m_archiveDownload) {
+            if (const auto sink = m_archiveDownload->sink.lock())
+                sink->removeRowsOfKind(kind);
+            if (kind == ArchiveEvents)
+                m_archiveDownload->PrevArchiveEvents = TEventsRec {};
+            m_archiveDownload->skippedRows = 0;
+            m_archiveDownload->firstSkipError.clear();
+            m_archiveDownload->shownProgress[size_t(kind)] = 0;
+            emit archiveProgress(kind, 0);
+        }
+        return;
+    }
+    m_archiveEntry = &entry;
+    // Downloads queue their three entries in kind order and the queue keeps its order, so the entry
+    // belongs to the oldest download that has not started this kind. An archive entry queued by other
+    // means belongs to none: its rows are dropped.
+    m_archiveDownload = nullptr;
+    if (!m_archiveDownloads.empty() && m_archiveDownloads.front().nextKind == kind) {
+        m_archiveDownload = &m_archiveDownloads.front();
+        m_archiveDownload->nextKind = kind + 1;
+        m_archiveDownload->skippedRows = 0;
+        m_archiveDownload->firstSkipError.clear();
+    }
+    if (known->kind == TagKind::Skip)
+        archiveKindCompleted(kind);
+}
+
+void PduLink::handleArchiveRow(const TagEntry &entry)
+{
+    if (isNoDataRow(ReplyLine)) {
+        emit monitorLine(QString::fromLatin1(NoDataText));
+        return;
+    }
+    const std::shared_ptr<ArchiveSink> sink = m_archiveDownload ? m_archiveDownload->sink.lock() : nullptr;
+    if (!sink)
+        return;
+    const int kind = entry.archiveKind;
+    TDateTime time = 0;
+    try {
+        switch (kind) {
+        case ArchiveMeasurements:
+            time = IdTelnetGet_Archive(ReplyLine, *sink);
+            break;
+        case ArchiveEvents:
+            time = IdTelnetGet_ArchiveEvents(ReplyLine, *sink, m_archiveDownload->PrevArchiveEvents);
+            break;
+        default:
+            time = IdTelnetGet_ArchiveSet(ReplyLine, *sink);
+            break;
+        }
+    } catch (const KeltaError &error) {
+        // One bad row loses only itself; the operator hears of it once, when the read ends.
+        if (m_archiveDownload->skippedRows++ == 0)
+            m_archiveDownload->firstSkipError = error.Message();
+        return;
+    }
+    const int value = ArchiveProgressValue(sink->PeriodStart(), sink->PeriodStop(), time);
+    int &shown = m_archiveDownload->shownProgress[size_t(kind)];
+    if (value != shown) {
+        shown = value;
+        emit archiveProgress(kind, value);
+    }
+}
+
+void PduLink::archiveReadEnded(const TagEntry &entry)
+{
+    m_archiveEntry = nullptr;
+    if (!m_archiveDownload)
+        return;
+    if (const int skipped = m_archiveDownload->skippedRows; skipped > 0 && !m_chunkError) {
+        // Reported with the chunk's other errors once the chunk is done.
+        m_chunkError = std::make_exception_ptr(EConvertError(
+                QStringLiteral("%1: %2 archive row(s) skipped, their time stamp did not read (%3)")
+                        .arg(CurrentTag)
+                        .arg(skipped)
+                        .arg(m_archiveDownload->firstSkipError)));
+    }
+    archiveKindCompleted(entry.archiveKind);
+}
+
+void PduLink::archiveKindCompleted(int kind)
+{
+    ArchiveDownload *download = std::exchange(m_archiveDownload, nullptr);
+    if (!download)
+        return;
+    if (const auto sink = download->sink.lock())
+        sink->kindCompleted(kind);
+    if (kind == ArchiveSettings) {
+        m_archiveDownloads.pop_front(); // the download is the front one
+        emit archiveDownloadFinished();
+    }
+}
+
+void PduLink::archiveQueueCleared()
+{
+    m_archiveDownloads.clear();
+    m_archiveDownload = nullptr;
+    m_archiveEntry = nullptr;
+    // Whatever still arrives for a cancelled archive read is dropped: it can neither fill the sink nor
+    // end the next entry with its ">".
+    const TagEntry *known = TagTable::find(CurrentTag);
+    if (known && known->kind == TagKind::ArchiveRead)
+        CurrentTag.clear();
+}

@@ -1,0 +1,409 @@
+// The Archive tab: the kinds list, the selectors, whole hours, "Get data" with its checks and entries,
+// "Cancel", and downloads from the test device that end with the chart window shown.
+#include "ArchiveDecoders.h"
+#include "ArchiveRequest.h"
+#include "ChartWindow.h"
+#include "Conversions.h"
+#include "TForm1.h"
+#include "WindowTestKit.h"
+#include "support/LinkProbe.h"
+#include "support/TestDevice.h"
+#include "support/WindowProbe.h"
+#include "widgets/DateTimeEdits.h"
+#include "widgets/ShapeProgress.h"
+#include "widgets/UpDown.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace WindowTestKit;
+
+namespace {
+
+constexpr TDateTime Day = 45730.0; // 2025.03.14
+
+LinkTiming archiveTiming()
+{
+    LinkTiming timing = fastTiming();
+    timing.chartShowTickMs = 20;
+    return timing;
+}
+
+class ArchiveTab : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setWorkstationYearOverride(2025);
+        window = std::make_unique<TForm1>(archiveTiming());
+        ASSERT_TRUE(showWithoutUnlock(*window));
+        window->findChild<QTabWidget *>(QStringLiteral("PDU_Setting"))->setCurrentIndex(11);
+        setPeriod(Day, 8, Day, 9);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setWorkstationYearOverride(0);
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return findControl<T>(window.get(), QString::fromLatin1(name));
+    }
+    void setPeriod(TDateTime fromDay, int fromHour, TDateTime toDay, int toHour)
+    {
+        control<TLSDateEdit>("LSDateEdit4")->setDateTimeValue(fromDay);
+        control<TLSTimeEdit>("LSTimeEdit4")->setTime(QTime(fromHour, 0));
+        control<TLSDateEdit>("LSDateEdit5")->setDateTimeValue(toDay);
+        control<TLSTimeEdit>("LSTimeEdit5")->setTime(QTime(toHour, 0));
+    }
+    void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
+    QListWidget *kinds() const { return control<QListWidget>("CheckListBox1"); }
+    // Clicks the check box of a kind in the open kinds list.
+    void toggleKind(int row)
+    {
+        if (!kinds()->isVisible())
+            click("Button1");
+        const QRect rect = kinds()->visualItemRect(kinds()->item(row));
+        QTest::mouseClick(kinds()->viewport(), Qt::LeftButton, {},
+                          QPoint(rect.left() + 8, rect.center().y()));
+    }
+    int bar(int kind) const
+    {
+        return control<TplShapeProgress>(QStringLiteral("plShapeProgress%1").arg(kind).toLatin1())->value();
+    }
+    QList<TForm2 *> chartWindows() const { return window->findChildren<TForm2 *>(); }
+
+    MessageBoxWatcher watcher;
+    std::unique_ptr<TForm1> window;
+};
+
+TEST_F(ArchiveTab, KindsListEnablesTheEditorsAndGetData)
+{
+    click("Button1");
+    EXPECT_TRUE(kinds()->isVisible());
+    toggleKind(0); // "Measurements data" off
+    for (const char *name : {"Edit3", "UpDown4", "Edit2", "UpDown3"})
+        EXPECT_FALSE(control(name)->isEnabled()) << name;
+    EXPECT_TRUE(control("BitBtn11")->isEnabled());
+    toggleKind(1);
+    toggleKind(2);
+    EXPECT_FALSE(control("BitBtn11")->isEnabled());
+    toggleKind(0);
+    for (const char *name : {"Edit3", "UpDown4", "Edit2", "UpDown3"})
+        EXPECT_TRUE(control(name)->isEnabled()) << name;
+    EXPECT_TRUE(control("BitBtn11")->isEnabled());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(kinds(), &leave);
+    EXPECT_FALSE(kinds()->isVisible());
+    click("Button1");
+    click("Button1");
+    EXPECT_FALSE(kinds()->isVisible());
+}
+
+TEST_F(ArchiveTab, SelectorsShowTheirTableRowsAndTimesKeepWholeHours)
+{
+    auto *step = control<TUpDown>("UpDown4");
+    for (int i = 0; i < 6; ++i)
+        step->press(TUpDown::Button::Up);
+    EXPECT_EQ(control<QLineEdit>("Edit3")->text(), QStringLiteral("1min"));
+    for (int i = 0; i < 10; ++i)
+        step->press(TUpDown::Button::Up);
+    EXPECT_EQ(control<QLineEdit>("Edit3")->text(), QStringLiteral("2hours"));
+    control<TUpDown>("UpDown3")->press(TUpDown::Button::Up);
+    EXPECT_EQ(control<QLineEdit>("Edit2")->text(), QStringLiteral("minimum"));
+    EXPECT_EQ(control<QLineEdit>("Edit3")->text(), QStringLiteral("2hours"));
+
+    auto *from = control<TLSTimeEdit>("LSTimeEdit4");
+    from->setFocus();
+    from->setTime(QTime(7, 0));
+    from->setSelectedSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClicks(from, QStringLiteral("45"));
+    EXPECT_EQ(from->time(), QTime(7, 0));
+}
+
+TEST_F(ArchiveTab, GetDataRefusesAnEmptyPeriod)
+{
+    setPeriod(Day, 9, Day, 9);
+    click("BitBtn11");
+    EXPECT_EQ(watcher.texts(), QStringList {QStringLiteral("End Date is equal or earlier Start Date.")});
+    EXPECT_EQ(window->link().CommandInQueue(), 0);
+    EXPECT_TRUE(chartWindows().isEmpty());
+}
+
+TEST_F(ArchiveTab, GetDataQueuesTheEntriesAndCancelFreesTheHiddenWindow)
+{
+    window->link().QueueRunning = false; // the entries stay in the queue
+    toggleKind(2); // no settings
+    click("BitBtn11");
+    const QString period = QStringLiteral("--from 2025.03.14/8 --to 2025.03.14/9");
+    EXPECT_EQ(queuedEntries(window->link()),
+              (QList<QPair<QString, QString>> {{"get_archive_data", "get --type mea  " + period},
+                                               {"get_archive_events", "get --type evt " + period},
+                                               {"skip_archive_sett", ""}}));
+    EXPECT_EQ(control<QLabel>("Label100")->text(),
+              QStringLiteral("Charts from 2025.03.14 8:00:00 to 2025.03.14 9:00:00"));
+    EXPECT_TRUE(control("BitBtn2")->isEnabled());
+    EXPECT_FALSE(control("BitBtn11")->isEnabled()); // one download at a time
+
+    QPointer<TForm2> chart = window->ArchiveChartWindow;
+    ASSERT_TRUE(chart);
+    EXPECT_FALSE(chart->isVisible());
+    EXPECT_EQ(
+            chart->windowTitle(),
+            QStringLiteral("KELTA Supervisor System - Charts from 2025.03.14 8:00:00 to 2025.03.14 9:00:00"));
+    EXPECT_EQ(findControl<QLabel>(chart.data(), QStringLiteral("Label183"))->text(),
+              QStringLiteral("2025.03.14 8:00:00"));
+    EXPECT_EQ(findControl<QLabel>(chart.data(), QStringLiteral("Label181"))->text(),
+              QStringLiteral("2025.03.14 9:00:00"));
+    EXPECT_EQ(chart->data().SeriesTimeBounders.Count(), 2);
+    EXPECT_DOUBLE_EQ(chart->data().SeriesTimeBounders.X(1), Day + 9.0 / 24);
+    EXPECT_EQ(chart->StepSeconds(), 1);
+    EXPECT_EQ(chart->data().kindRequested, (std::array<bool, 4> {false, true, true, false}));
+
+    // The kinds list changed while the download waits changes nothing of it.
+    toggleKind(1);
+    EXPECT_EQ(chart->data().kindRequested, (std::array<bool, 4> {false, true, true, false}));
+
+    click("BitBtn2");
+    EXPECT_TRUE(chart.isNull());
+    EXPECT_TRUE(window->ArchiveChartWindow.isNull());
+    EXPECT_EQ(window->link().CommandInQueue(), 0);
+    EXPECT_TRUE(control<QLabel>("Label100")->text().isEmpty());
+    EXPECT_FALSE(control("BitBtn2")->isEnabled());
+    EXPECT_TRUE(control("BitBtn11")->isEnabled());
+}
+
+TEST_F(ArchiveTab, ClearQueueFreesTheHiddenWindowsOfTheDownload)
+{
+    window->link().QueueRunning = false;
+    click("BitBtn11");
+    QPointer<TForm2> chart = window->ArchiveChartWindow;
+    ASSERT_TRUE(chart);
+    click("BitBtn13"); // "Clear Queue"
+    EXPECT_TRUE(chart.isNull());
+    EXPECT_TRUE(chartWindows().isEmpty());
+    EXPECT_TRUE(control("BitBtn11")->isEnabled());
+    EXPECT_FALSE(control("BitBtn2")->isEnabled());
+}
+
+TEST_F(ArchiveTab, AVeryLongDownloadIsConfirmedFirst)
+{
+    window->link().QueueRunning = false;
+    setPeriod(Day, 0, Day + 30, 0);
+    control<TUpDown>("UpDown4")->press(TUpDown::Button::Up); // "1sec"
+    QString asked;
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QTimer::singleShot(0, [&asked, answer] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    asked = box->text();
+                    QTest::mouseClick(box->button(answer), Qt::LeftButton);
+                }
+            }
+        });
+        click("BitBtn11");
+        EXPECT_EQ(asked,
+                  QStringLiteral("The period holds 2,592,000 measurement rows at this step. Download them?"));
+        EXPECT_EQ(window->link().CommandInQueue(), answer == QMessageBox::Yes ? 3 : 0);
+        EXPECT_EQ(chartWindows().size(), answer == QMessageBox::Yes ? 1 : 0);
+    }
+}
+
+// ---- Against the test device ----
+
+class ArchiveDownload : public ArchiveTab
+{
+protected:
+    void SetUp() override
+    {
+        ArchiveTab::SetUp();
+        window->AccessCredentialsShow(true);
+        QTest::keyClicks(control<QLineEdit>("Edit24"), device.address());
+        QTest::keyClicks(control<QLineEdit>("Edit34"), QString::number(device.port()));
+        QTest::keyClicks(control<QLineEdit>("Edit22"), device.login);
+        QTest::keyClicks(control<QLineEdit>("Edit23"), QStringLiteral("#klszypyetum#$"));
+        window->link().setDevicePassword(device.password);
+        // Replies cut inside rows; the login prompts whole, as a session may end between two entries.
+        device.splitLoginPrompts = false;
+    }
+
+    // The archive rows the device sent for a kind ("mea", "evt", "set"), by its requests.
+    QList<QByteArray> sentRows(const char *type) const
+    {
+        QList<QByteArray> rows;
+        for (const QString &command : device.commands) {
+            const auto request = DeviceArchive::parse(command);
+            if (request && request->type == QLatin1String(type))
+                rows += *device.archive.reply(command);
+        }
+        return rows;
+    }
+
+    // Every series holds exactly the good rows the device sent, by the rules of the chart.
+    void expectSeriesHoldTheSentRows(const ChartData &data, TDateTime start)
+    {
+        int measurementRows = 0, temperatures = 0, humidities = 0;
+        for (const QByteArray &row : sentRows("mea")) {
+            TDataRec rec;
+            try {
+                IdTelnetGet_Data(row, rec);
+            } catch (const EConvertError &) {
+                continue;
+            }
+            ASSERT_LT(measurementRows, data.SeriesVolt.Count());
+            EXPECT_EQ(data.SeriesVolt.X(measurementRows), rec.Time);
+            EXPECT_EQ(data.SeriesVolt.rawY(measurementRows), rec.Voltage);
+            EXPECT_EQ(data.SeriesCurPDU.rawY(measurementRows), rec.PDUCurrent);
+            for (int s = 1; s <= 8; ++s)
+                EXPECT_EQ(data.SeriesCur[size_t(s - 1)].rawY(measurementRows), rec.SlotCurrent[s]);
+            if (rec.Temperature <= 850) {
+                EXPECT_EQ(data.SeriesTemp.X(temperatures), rec.Time);
+                EXPECT_EQ(data.SeriesTemp.rawY(temperatures++), rec.Temperature);
+            }
+            if (rec.Humidity <= 1000) {
+                EXPECT_EQ(data.SeriesHum.X(humidities), rec.Time);
+                EXPECT_EQ(data.SeriesHum.rawY(humidities++), rec.Humidity);
+            }
+            ++measurementRows;
+        }
+        EXPECT_EQ(data.SeriesVolt.Count(), measurementRows);
+        EXPECT_EQ(data.SeriesTemp.Count(), temperatures);
+        EXPECT_EQ(data.SeriesHum.Count(), humidities);
+
+        QStringList states, alarms;
+        TEventsRec prev;
+        for (const QByteArray &row : sentRows("evt")) {
+            TEventsRec rec;
+            try {
+                IdTelnetGet_Events(row, rec);
+            } catch (const EConvertError &) {
+                continue;
+            }
+            const bool before = rec.Time < start;
+            const QString at = Formats::DateTimeToStr(before ? start : rec.Time) + QLatin1Char(' ');
+            if (before || rec.HighAlarms != prev.HighAlarms || rec.LowAlarms != prev.LowAlarms
+                || rec.SlotHighAlarms != prev.SlotHighAlarms || rec.SlotLowAlarms != prev.SlotLowAlarms)
+                alarms << at + IntToBin(rec.HighAlarms, 8) + IntToBin(rec.LowAlarms, 8)
+                                + IntToBin(rec.SlotHighAlarms, 8) + IntToBin(rec.SlotLowAlarms, 8);
+            if (before || rec.SlotState != prev.SlotState)
+                states << at + IntToBin(rec.SlotState, 8);
+            prev = rec;
+        }
+        EXPECT_EQ(pointsOf(data.SeriesState), states);
+        EXPECT_EQ(pointsOf(data.SeriesAlarm), alarms);
+
+        QStringList settings;
+        for (const QByteArray &row : sentRows("set")) {
+            try {
+                const TDateTime t = IdTelnetGet_Time(row);
+                settings << Formats::DateTimeToStr(std::max(t, start)) + QLatin1Char(' ')
+                                + QString::fromLatin1(row);
+            } catch (const EConvertError &) {
+            }
+        }
+        EXPECT_EQ(pointsOf(data.SeriesSetting), settings);
+    }
+    static QStringList pointsOf(const ChartSeries &s)
+    {
+        QStringList points;
+        for (int i = 0; i < s.Count(); ++i)
+            points << Formats::DateTimeToStr(s.X(i)) + QLatin1Char(' ') + s.Label(i);
+        return points;
+    }
+    bool waitForShownChart(int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor(
+                [&] { return window->ArchiveChartWindow && window->ArchiveChartWindow->isVisible(); },
+                timeoutMs);
+    }
+
+    TestDevice device;
+};
+
+TEST_F(ArchiveDownload, RowsSplitAcrossChunksWithABadRowEndWithTheWindowShown)
+{
+    device.archive.badRow = 2;
+    device.archive.settingsRows = 3;
+    device.splitOffsets = {30, 95, 700, 5001, 40007};
+    click("BitBtn11");
+    ASSERT_TRUE(waitForShownChart()) << WindowProbe::monitorLines(*window).join('\n').toStdString();
+    TForm2 *chart = window->ArchiveChartWindow;
+    const ChartData &data = chart->data();
+    EXPECT_EQ(data.SeriesVolt.Count(), 3599); // 3600 rows at 1 s, one of them bad
+    expectSeriesHoldTheSentRows(data, Day + 8.0 / 24);
+    EXPECT_EQ(data.SeriesState.Count() > 0 && data.SeriesSetting.Count() == 2, true);
+    // Told once per read, each with its count.
+    ASSERT_EQ(watcher.seen().size(), 3) << watcher.texts().join('\n').toStdString();
+    for (const auto &seen : watcher.seen())
+        EXPECT_TRUE(seen.text.contains(QStringLiteral(": 1 archive row(s) skipped")))
+                << seen.text.toStdString();
+    // The show reset the progress group and "Get data" is free again.
+    for (int kind = 1; kind <= 3; ++kind)
+        EXPECT_EQ(bar(kind), 0) << kind;
+    EXPECT_FALSE(control("BitBtn2")->isEnabled());
+    EXPECT_TRUE(control("BitBtn11")->isEnabled());
+    // The slot items carry the names of the last settings row.
+    EXPECT_EQ(findControl<QListWidget>(chart, QStringLiteral("CheckListBox1"))->item(4)->text(),
+              QStringLiteral("LAMP1   -Current"));
+}
+
+TEST_F(ArchiveDownload, NoDataAndASkipEntryEndWithTheWindowShown)
+{
+    device.archive.noDataType = QStringLiteral("evt");
+    toggleKind(2); // settings: its skip entry
+    control<TUpDown>("UpDown4")->press(TUpDown::Button::Up);
+    control<TUpDown>("UpDown4")->press(TUpDown::Button::Up); // "2sec"
+    click("BitBtn11");
+    ASSERT_TRUE(waitForShownChart()) << WindowProbe::monitorLines(*window).join('\n').toStdString();
+    const TForm2 *chart = window->ArchiveChartWindow;
+    EXPECT_EQ(chart->data().SeriesVolt.Count(), 1800);
+    EXPECT_EQ(chart->StepSeconds(), 2);
+    expectSeriesHoldTheSentRows(chart->data(), Day + 8.0 / 24);
+    EXPECT_EQ(chart->data().SeriesState.Count(), 0);
+    EXPECT_TRUE(WindowProbe::monitorLines(*window).contains(QStringLiteral("(no data)")));
+    EXPECT_TRUE(WindowProbe::monitorLines(*window).contains(QStringLiteral("skip_archive_sett ")));
+    auto *items = findControl<QListWidget>(chart, QStringLiteral("CheckListBox1"));
+    EXPECT_FALSE(items->item(14)->flags() & Qt::ItemIsEnabled);
+    EXPECT_TRUE(items->item(12)->flags() & Qt::ItemIsEnabled);
+    EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+
+    // Activated, it is the active chart window; closed, neither reference names it.
+    QPointer<TForm2> shown = window->ArchiveChartWindow;
+    QApplication::setActiveWindow(shown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ActiveChartWindow == shown; }, 2000));
+    shown->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.isNull(); }, 2000));
+    EXPECT_TRUE(window->ArchiveChartWindow.isNull());
+    EXPECT_TRUE(window->ActiveChartWindow.isNull());
+}
+
+TEST_F(ArchiveDownload, ACancelledDownloadsWindowNeverShows)
+{
+    device.commandPromptNever = true; // the read never ends
+    click("BitBtn11");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return device.commands.size() >= 1; }, 10000));
+    QPointer<TForm2> cancelled = window->ArchiveChartWindow;
+    ASSERT_TRUE(cancelled);
+    click("BitBtn2");
+    EXPECT_TRUE(cancelled.isNull());
+
+    device.commandPromptNever = false;
+    click("BitBtn11");
+    ASSERT_TRUE(waitForShownChart());
+    QTest::qWait(60); // three more ticks of any chart window's timer
+    int shown = 0;
+    for (TForm2 *chart : chartWindows())
+        shown += chart->isVisible();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(chartWindows().size(), 1);
+}
+
+} // namespace
