@@ -214,6 +214,42 @@ TEST_F(ChartExports, AFailedSaveLeavesNoHalfFileAndIsReported)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("taken.csv/keep"))));
 }
 
+TEST(CsvDateTime, DateAloneWhenMidnightToTheSecond)
+{
+    const struct
+    {
+        TDateTime x;
+        const char *text;
+    } cases[] = {{at(30, 0, 0, 0), "2014.07.30"},
+                 {at(30, 0, 0, 0) + 0.4 / 86400, "2014.07.30"},
+                 {at(30, 0, 0, 1), "2014.07.30 00:00:01"},
+                 {at(30, 23, 59, 59), "2014.07.30 23:59:59"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(csvDateTime(c.x), QString::fromLatin1(c.text)) << c.text;
+}
+
+TEST(ChartCsv, ShortLabelsReadOnlyTheCharactersTheyHave)
+{
+    ExportPoints points;
+    points.count = 1;
+    points.x = [](int) {
+        return at(30, 0, 0, 0);
+    };
+    points.y = [](int) {
+        return 0.0;
+    };
+    points.label = [](int) {
+        return QStringLiteral("1");
+    };
+    const auto unused = [](double) {
+        return QString();
+    };
+    EXPECT_EQ(chartCsv(12, points, unused),
+              QByteArray("Date/Time;Slot1;Slot2;Slot3;Slot4;Slot5;Slot6;Slot7;Slot8;PDU\r\n"
+                         "2014.07.30;0;0;0;0;0;0;0;1;\r\n"));
+    EXPECT_EQ(chartCsv(13, points, unused).split('\n').at(1), QByteArray("2014.07.30;;;;;;;;;;;;\r"));
+}
+
 TEST(SaveFileWhole, ReplacesAnExistingFileOnlyWhenComplete)
 {
     QTemporaryDir dir;
