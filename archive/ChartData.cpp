@@ -166,7 +166,8 @@ std::array<QString, 8> ChartData::slotNames() const
             const int at = SlotNamesAt + 16 * (s - 1) + 2 * j;
             const int high = hexDigit(row.at(at)), low = hexDigit(row.at(at + 1));
             ok = high >= 0 && low >= 0;
-            name += QChar(high * 16 + low);
+            if (ok)
+                name += QChar(high * 16 + low);
         }
         if (ok)
             names[size_t(s - 1)] = name;

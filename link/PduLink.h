@@ -149,6 +149,7 @@ private:
     std::deque<ArchiveDownload> m_archiveDownloads;
     ArchiveDownload *m_archiveDownload = nullptr; // the download of the archive entry in flight
     const T_Command *m_archiveEntry = nullptr; // the archive entry in flight, to know it sent again
+    int m_archiveKind = 0; // its kind
 
     LinkTiming m_timing;
     DeviceState m_state;

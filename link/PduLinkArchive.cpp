@@ -18,12 +18,7 @@ void PduLink::PutArchiveDownload(std::weak_ptr<ArchiveSink> sink, const std::arr
 void PduLink::archiveEntryStarting(const T_Command &entry, const TagEntry *known)
 {
     const int kind = known ? known->archiveKind : 0;
-    if (kind == 0) {
-        m_archiveEntry = nullptr;
-        m_archiveDownload = nullptr;
-        return;
-    }
-    if (&entry == m_archiveEntry) {
+    if (kind != 0 && &entry == m_archiveEntry && kind == m_archiveKind) {
         // The same entry again: the link dropped while its read was in flight, and the device sends
         // the period from its start. What came of the first sending is removed, so no row counts twice.
         if (m_archiveDownload) {
@@ -38,7 +33,13 @@ void PduLink::archiveEntryStarting(const T_Command &entry, const TagEntry *known
         }
         return;
     }
-    m_archiveEntry = &entry;
+    // A read that left the queue without its ">" has ended all the same: its window must not wait for it.
+    if (m_archiveDownload)
+        archiveKindCompleted(m_archiveKind);
+    m_archiveEntry = kind != 0 ? &entry : nullptr;
+    m_archiveKind = kind;
+    if (kind == 0)
+        return;
     // Downloads queue their three entries in kind order and the queue keeps its order, so the entry
     // belongs to the oldest download that has not started this kind. An archive entry queued by other
     // means belongs to none: its rows are dropped.
@@ -92,7 +93,8 @@ void PduLink::handleArchiveRow(const TagEntry &entry)
 
 void PduLink::archiveReadEnded(const TagEntry &entry)
 {
-    m_archiveEntry = nullptr;
+    m_archiveEntry = nullptr; // it leaves the queue
+
     if (!m_archiveDownload)
         return;
     if (const int skipped = m_archiveDownload->skippedRows; skipped > 0 && !m_chunkError) {

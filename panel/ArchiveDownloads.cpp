@@ -98,8 +98,9 @@ void TForm1::connectArchive()
     connect(kinds, &QListWidget::itemChanged, this, guarded([this] { CheckListBox1Click(); }));
     for (const char *name : {"LSTimeEdit4", "LSTimeEdit5"}) {
         TLSTimeEdit *edit = findControl<TLSTimeEdit>(this, QString::fromLatin1(name));
-        connect(edit, &QTimeEdit::timeChanged, this, guarded([this, edit] { LSTimeEdit4Change(edit); }));
-        connect(edit, &QTimeEdit::editingFinished, this, guarded([this, edit] { LSTimeEdit4Change(edit); }));
+        // The editor is the context: it may finish editing while the window is being destroyed.
+        connect(edit, &QTimeEdit::timeChanged, edit, guarded([edit] { LSTimeEdit4Change(edit); }));
+        connect(edit, &QTimeEdit::editingFinished, edit, guarded([edit] { LSTimeEdit4Change(edit); }));
     }
     connect(findControl<QPushButton>(this, QStringLiteral("BitBtn11")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn11Click));

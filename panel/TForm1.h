@@ -163,7 +163,7 @@ public:
     void Button1Click(); // "Select data to download"
     void CheckListBox1MouseLeave();
     void CheckListBox1Click(); // the kinds list
-    void LSTimeEdit4Change(QObject *sender); // whole hours
+    static void LSTimeEdit4Change(QObject *sender); // whole hours
     void BitBtn11Click(); // "Get data"
     qint32 ArchiveStep(TDateTime start, TDateTime stop);
     void ArchiveProgress(TplShapeProgress *bar, TDateTime start, TDateTime stop, TDateTime t);

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace WindowTestKit;
 
 namespace {
@@ -181,6 +183,18 @@ TEST_F(ArchiveTab, GetDataQueuesTheEntriesAndCancelFreesTheHiddenWindow)
     EXPECT_TRUE(control("BitBtn11")->isEnabled());
 }
 
+TEST_F(ArchiveTab, ArchiveProgressSetsABarFromARowsTime)
+{
+    auto *events = control<TplShapeProgress>("plShapeProgress2");
+    const TDateTime start = Day + 8.0 / 24, stop = Day + 9.0 / 24;
+    window->ArchiveProgress(events, start, stop, start + 0.5 / 24);
+    EXPECT_EQ(events->value(), 50);
+    window->ArchiveProgress(events, start, stop, start - 1);
+    EXPECT_EQ(events->value(), 0);
+    window->ArchiveProgress(events, start, stop, stop + 1);
+    EXPECT_EQ(events->value(), 100);
+}
+
 TEST_F(ArchiveTab, ClearQueueFreesTheHiddenWindowsOfTheDownload)
 {
     window->link().QueueRunning = false;
@@ -333,6 +347,10 @@ TEST_F(ArchiveDownload, RowsSplitAcrossChunksWithABadRowEndWithTheWindowShown)
     device.archive.badRow = 2;
     device.archive.settingsRows = 3;
     device.splitOffsets = {30, 95, 700, 5001, 40007};
+    // The measurements bar moves with the rows' times before the read's ">" fills it.
+    QList<int> measurementsBar;
+    QObject::connect(control<TplShapeProgress>("plShapeProgress1"), &QProgressBar::valueChanged,
+                     [&](int value) { measurementsBar << value; });
     click("BitBtn11");
     ASSERT_TRUE(waitForShownChart()) << WindowProbe::monitorLines(*window).join('\n').toStdString();
     TForm2 *chart = window->ArchiveChartWindow;
@@ -340,6 +358,10 @@ TEST_F(ArchiveDownload, RowsSplitAcrossChunksWithABadRowEndWithTheWindowShown)
     EXPECT_EQ(data.SeriesVolt.Count(), 3599); // 3600 rows at 1 s, one of them bad
     expectSeriesHoldTheSentRows(data, Day + 8.0 / 24);
     EXPECT_EQ(data.SeriesState.Count() > 0 && data.SeriesSetting.Count() == 2, true);
+    ASSERT_GE(measurementsBar.size(), 3);
+    EXPECT_TRUE(measurementsBar.contains(50));
+    EXPECT_TRUE(std::is_sorted(measurementsBar.begin(), measurementsBar.end() - 1)); // then the show's 0
+    EXPECT_EQ(measurementsBar.last(), 0);
     // Told once per read, each with its count.
     ASSERT_EQ(watcher.seen().size(), 3) << watcher.texts().join('\n').toStdString();
     for (const auto &seen : watcher.seen())

@@ -402,6 +402,24 @@ TEST_F(ArchiveLink, EachDownloadGetsItsOwnRowsAndStartsFromAnEmptyReference)
     EXPECT_EQ(finished, 2);
 }
 
+TEST_F(ArchiveLink, AReadThatLeavesTheQueueWithoutItsPromptStillEndsItsKind)
+{
+    const auto sink = download(true, true, true);
+    run({"\r\n" + measurementRow(0, 230, 200, 400) + "\r\n"});
+    link.ClearCommandQueue(); // given up without its ">"
+    link.LinkReady = true;
+    run({reply({eventsRow(1, 1)})});
+    EXPECT_EQ(sink->completed, (QList<int> {ArchiveMeasurements, ArchiveEvents}));
+    run({});
+    link.ClearCommandQueue();
+    link.LinkReady = true;
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    run({});
+    EXPECT_EQ(sink->completed, (QList<int> {1, 2, 3}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(link.archiveDownloadsRunning(), 0);
+}
+
 TEST_F(ArchiveLink, RowsWithoutALiveDownloadAreDropped)
 {
     auto sink = download();
