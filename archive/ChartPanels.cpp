@@ -170,18 +170,8 @@ void TBGRAVirtualScreen::paintEvent(QPaintEvent *)
 
 TPanel *TForm2::Views::panelOfTag(int tag) const
 {
-    switch (tag) {
-    case 1:
-        return Panel2;
-    case 2:
-        return Panel3;
-    case 4:
-        return Panel5;
-    case 6:
-        return Panel6;
-    default:
-        return nullptr;
-    }
+    const auto found = panelsByTag.find(tag);
+    return found != panelsByTag.end() ? found->second : nullptr;
 }
 
 void TForm2::buildFloatingPanels()
@@ -219,10 +209,13 @@ void TForm2::buildFloatingPanels()
     };
 
     const std::array<DataPanelInfo, 4> &table = dataPanels();
-    v.Panel2 = makePanel(table[0].panel, table[0].title, table[0].clientSize, table[0].closeImage, true);
-    v.Panel3 = makePanel(table[1].panel, table[1].title, table[1].clientSize, table[1].closeImage, true);
-    v.Panel5 = makePanel(table[2].panel, table[2].title, table[2].clientSize, table[2].closeImage, true);
-    v.Panel6 = makePanel(table[3].panel, table[3].title, table[3].clientSize, table[3].closeImage, true);
+    // The View items' panels, in the table's order: Slot States, Alarms, Clock / Calendar, Value.
+    TPanel **viewPanels[] = {&v.Panel2, &v.Panel3, &v.Panel5, &v.Panel6};
+    for (size_t i = 0; i < table.size(); ++i) {
+        const DataPanelInfo &info = table[i];
+        *viewPanels[i] = makePanel(info.panel, info.title, info.clientSize, info.closeImage, true);
+        v.panelsByTag[info.tag] = *viewPanels[i];
+    }
     v.Panel4 =
             makePanel(ReturnPanelName, ReturnPanelTitle, ReturnPanelClientSize, ReturnPanelCloseImage, false);
 
@@ -395,9 +388,9 @@ void TForm2::Image1Click(QObject *sender)
     if (!panel)
         return;
     panel->hide();
-    for (const DataPanelInfo &info : dataPanels())
-        if (panel->objectName() == QLatin1String(info.panel))
-            m_views->viewItems[info.tag]->setChecked(false);
+    for (const auto &[tag, item] : m_views->viewItems)
+        if (m_views->panelOfTag(tag) == panel)
+            item->setChecked(false);
 }
 
 // ---- Show, hide, View items ----

@@ -74,6 +74,7 @@ struct TForm2::Views
     QMenu *PopupMenu1 = nullptr;
     QAction *MenuItem26 = nullptr; // "Back in Time"
     std::map<int, QAction *> viewItems; // by Tag
+    std::map<int, TPanel *> panelsByTag; // the View items' panels
 
     // The instant "Back in Time" opened the panel for, and what it found there.
     TDateTime replayInstant = 0;
