@@ -1,6 +1,9 @@
 // TForm2, the chart window: layout, series look, statistics, value texts, event lines, cursor, zoom.
 #include "ChartWindow.h"
 
+#include "ChartViews.h"
+#include "InfoPanels.h"
+
 #include "ChartHost.h"
 #include "ChartPlot.h"
 #include "Conversions.h"
@@ -134,6 +137,7 @@ TForm2::TForm2(QWidget *owner, ChartHost *host, int timerMs)
     buildLayout();
     buildMenus();
     applySeriesLook();
+    buildFloatingPanels();
 
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setInterval(timerMs);
@@ -332,6 +336,7 @@ void TForm2::FormCreate()
     // The two layers of the analog clock, empty until the clock draws them.
     ClockFaceBitmap = QImage();
     ClockHandsBitmap = QImage();
+    DrawClockFace();
 }
 
 void TForm2::Timer1Timer()
@@ -578,15 +583,21 @@ void TForm2::MenuItem17Click(QAction *)
 
 void TForm2::FindSlotNames()
 {
-    const std::array<QString, 8> names = m_data->slotNames();
-    for (int s = 1; s <= 8; ++s)
-        m_checkListBox1->item(ItemCurPDU + s)->setText(names[size_t(s - 1)] + QStringLiteral("-Current"));
+    // Each slot is named as soon as its name is decoded: a bad pair stops the naming at that slot.
+    const ChartSeries &settings = m_data->SeriesSetting;
+    const QByteArray row = settings.Count() > 0 ? StrToByte(settings.Label(settings.Count() - 1)) : QByteArray();
+    for (int s = 1; s <= 8; ++s) {
+        const QString name = settings.Count() > 0 ? decodeSlotName(row, s) : defaultSlotName(s);
+        m_views->slotLabels[size_t(s - 1)]->setText(name);
+        m_views->alarmSlotLabels[size_t(s - 1)]->setText(name);
+        m_checkListBox1->item(ItemCurPDU + s)->setText(name + QStringLiteral("-Current"));
+    }
 }
 
 QFrame *TForm2::FindParent(QObject *control)
 {
     if (qobject_cast<QLabel *>(control) || qobject_cast<TuELED *>(control) || qobject_cast<TShape *>(control)
-        || qobject_cast<QCalendarWidget *>(control))
+        || qobject_cast<QCalendarWidget *>(control) || qobject_cast<TBGRAVirtualScreen *>(control))
         return qobject_cast<QFrame *>(control->parent());
     return nullptr;
 }

@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class ChartHost;
@@ -18,6 +19,7 @@ class ChartPlot;
 class EventLines;
 class QAction;
 class QCPPainter;
+class QFileDialog;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -88,6 +90,34 @@ public:
     // The panel (its parent) of a label, LED, shape, calendar or image; nullptr for any other control.
     static QFrame *FindParent(QObject *control);
 
+    // ---- Floating panels (ChartPanels.cpp), clock (ChartClock.cpp), replay (ChartReplay.cpp), exports
+    // (ChartExports.cpp) ----
+    // Drag: sender is a panel or one of its controls; screenPos the cursor in screen coordinates.
+    void Panel3MouseDown(QObject *sender, Qt::MouseButton button, Qt::MouseButtons shift, const QPoint &screenPos);
+    void Panel3MouseMove(QObject *sender, Qt::MouseButtons shift, const QPoint &screenPos);
+    void Image1Click(QObject *sender); // the close images
+    void ShowDataPanel(const QPoint &P, int Tag);
+    void HideDataPanel(int Tag);
+    void RefreshSlotsPanel(const QPoint &P);
+    void RefreshAlarmsPanel(const QPoint &P);
+    void RefreshValuePanel(const QPoint &P);
+    void RefreshClockPanel(const QPoint &P);
+    void DrawClockFace();
+    void DrawClockHands(TDateTime t);
+    void vsClockRedraw(QImage &bitmap);
+    void MenuItem25Click(QAction *sender); // the View items
+    void Chart1DblClick();
+    void MenuItem26Click(); // "Back in Time"
+    void BitBtn11Click(); // "Apply"
+    // Replays instant x into the main window; throws (and changes nothing) when it cannot.
+    void BackToThePast(TDateTime x);
+    void MenuItem5Click(); // "Save selected data as ..."
+    void MenuItem14Click(); // "Save image as ..."
+    void MenuItem9Click(); // "Copy image to Clipboard"
+    QMenu *PopupMenu1() const;
+    // The save dialogs; tests answer them in place of the operator (an empty name is a cancel).
+    std::function<QString(QFileDialog &dialog)> runSaveDialog;
+
     // The graph X of a pixel column of the chart (the chart's pixel-to-value conversion).
     TDateTime instantAt(int pixelX) const;
     ChartPlot *Chart1() const { return m_chart1; }
@@ -110,6 +140,11 @@ private:
     void buildLayout();
     void buildMenus();
     void applySeriesLook();
+    // The floating panels, the popup and the replay's state (ChartPanels.cpp).
+    struct Views;
+    std::shared_ptr<Views> m_views;
+    void buildFloatingPanels();
+    void refreshVisiblePanels(const QPoint &position);
 
     std::shared_ptr<ChartData> m_data;
     ChartHost *m_host;

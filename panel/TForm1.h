@@ -4,6 +4,7 @@
 #include "Formats.h"
 #include "PduLink.h"
 #include "MessageBox.h"
+#include "ReplayHost.h"
 #include "Timing.h"
 
 #include <QList>
@@ -47,7 +48,7 @@ class TuELED;
 //   Display.cpp           blanking, enabling and filling the tabs from the current records
 //   Editors.cpp           slot selection and the step editors
 // Every control carries its design name as objectName; other parts find them with findControl.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, public ReplayHost
 {
     Q_OBJECT
 
@@ -221,6 +222,13 @@ public:
     // Asks the operator whether to go on with a download of very many rows; true goes on.
     std::function<bool(const QString &question)> ArchiveConfirm;
 
+    // ---- Replay of an archived instant (ArchiveReplay.cpp) ----
+    // The records replace the current ones and the tabs show them: DASHBOARD first, the groups without
+    // archived data blanked, the memory period unknown, the status bar naming the instant; the Commits
+    // stay held until the next live settings read.
+    void showArchivedInstant(const TDataRec &data, const TEventsRec &events, const TSettRec &sett,
+                             TDateTime x) override;
+
     // The message box shown last (none once it is closed).
     TForm8 *Form8() const { return m_form8; }
 
@@ -318,6 +326,7 @@ private:
     std::shared_ptr<CommitSources> m_commitSources; // created on first use
     CommitSources &commitSources();
     const CommitSources &commitSources() const;
+    bool m_pastShownUntilLive = false; // the status bar's replay note is cleared by live settings
 
     // Controls of the outline that this window's own handlers use.
     QToolBar *m_toolBar1 = nullptr;

@@ -1,0 +1,92 @@
+// The chart window's exports: the selected series as CSV, the chart as a bitmap file or on the clipboard.
+#include "ChartExport.h"
+#include "ChartPlot.h"
+#include "ChartWindow.h"
+#include "Errors.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QListWidget>
+
+namespace {
+
+struct SaveDialogLook
+{
+    const char *objectName;
+    const char *filter;
+    const char *suffix;
+};
+const SaveDialogLook CsvDialog = {"SaveDialog2", "CSV File (*.csv)", "csv"};
+const SaveDialogLook BitmapDialog = {"SaveDialog1", "Bitmap File (*.bmp)", "bmp"};
+
+} // namespace
+
+namespace {
+QString askFileName(TForm2 *window, const SaveDialogLook &look,
+                    const std::function<QString(QFileDialog &)> &answer)
+{
+    QFileDialog dialog(window, QStringLiteral("Save file as ..."));
+    dialog.setObjectName(QString::fromLatin1(look.objectName));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilter(QString::fromLatin1(look.filter));
+    dialog.setDefaultSuffix(QString::fromLatin1(look.suffix));
+    dialog.selectFile(QStringLiteral("chart"));
+    // Replacing an existing file is asked about, for the bitmap as for the CSV.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    if (answer)
+        return answer(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+QByteArray bmpBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        throw EWriteError(QStringLiteral("The chart could not be rendered as a bitmap."));
+    return bytes;
+}
+} // namespace
+
+void TForm2::MenuItem5Click()
+{
+    const int item = m_checkListBox1->currentRow();
+    const ChartSeries *s = FindSeriesAddress(item);
+    if (!s)
+        throw ZudavError(QStringLiteral("Select a series in the list to save its data."));
+    const QString fileName = askFileName(this, CsvDialog, runSaveDialog);
+    if (fileName.isEmpty())
+        return;
+    ExportPoints points;
+    points.count = s->Count();
+    points.x = [s](int i) {
+        return s->X(i);
+    };
+    points.y = [s](int i) {
+        return s->Y(i);
+    };
+    points.label = [s](int i) {
+        return s->Label(i);
+    };
+    saveFileWhole(fileName,
+                  chartCsv(item, points, [item](double y) { return SetDataFormat(item, y, true, true); }));
+}
+
+void TForm2::MenuItem14Click()
+{
+    const QString fileName = askFileName(this, BitmapDialog, runSaveDialog);
+    if (fileName.isEmpty())
+        return;
+    saveFileWhole(bitmapFileName(fileName), bmpBytes(m_chart1->toPixmap().toImage()));
+}
+
+void TForm2::MenuItem9Click()
+{
+    QGuiApplication::clipboard()->setImage(m_chart1->toPixmap().toImage());
+}

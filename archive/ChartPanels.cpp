@@ -1,0 +1,488 @@
+// The chart window's floating panels: their controls, drag, close, placement, the View items and the
+// refreshers that follow the cursor.
+#include "ChartViews.h"
+
+#include "ChartPlot.h"
+#include "Guard.h"
+#include "InfoPanels.h"
+#include "widgets/Led.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+const QColor MoneyGreen(0xc0, 0xdc, 0xc0);
+constexpr int Border = 2; // the single line and the border width inside it
+constexpr int RowStep = 16;
+constexpr int LedSize = 16;
+
+// The close image: a small cross on a light box.
+QPixmap closePixmap()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+    painter.setBrush(QColor(0xf0, 0xf0, 0xf0));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2, 2);
+    painter.setPen(QPen(QColor(0x80, 0x00, 0x00), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
+    painter.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
+    return pixmap;
+}
+
+// Places a control at client coordinates of its panel (inside the border).
+template<typename W>
+W *place(W *widget, const char *name, int left, int top, int width, int height)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(Border + left, Border + top, width, height);
+    return widget;
+}
+
+QLabel *label(TPanel *panel, const char *name, const QString &text, int left, int top, int width = 75,
+              int height = 15)
+{
+    return place(new QLabel(text, panel), name, left, top, width, height);
+}
+
+TuELED *led(TPanel *panel, const char *name, int left, int top)
+{
+    return place(new TuELED(panel), name, left, top, LedSize, LedSize);
+}
+
+// The child of a panel that holds watched (watched itself when it is one), or the panel itself.
+QObject *panelControlOf(QObject *watched)
+{
+    QObject *control = watched;
+    while (control && !qobject_cast<TPanel *>(control) && !qobject_cast<TPanel *>(control->parent()))
+        control = control->parent();
+    return control ? control : watched;
+}
+
+// Routes the mouse of the panels and their controls to the window's drag and close handlers. The close
+// images and the inert controls take their own mouse events, so none reaches the panel below them.
+class PanelMouse : public QObject
+{
+public:
+    PanelMouse(TForm2 *window, std::vector<QObject *> closeImages, std::vector<QObject *> inert)
+        : QObject(window)
+        , m_window(window)
+        , m_closeImages(std::move(closeImages))
+        , m_inert(std::move(inert))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove
+            && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const auto holds = [watched](const std::vector<QObject *> &list) {
+            return std::find(list.begin(), list.end(), watched) != list.end();
+        };
+        if (holds(m_inert))
+            return true;
+        const QPoint screen = mouse->globalPosition().toPoint();
+        if (holds(m_closeImages)) {
+            if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+                runGuarded([&] { m_window->Image1Click(watched); });
+            return true;
+        }
+        runGuarded([&] {
+            QObject *control = panelControlOf(watched);
+            if (type == QEvent::MouseButtonPress)
+                m_window->Panel3MouseDown(control, mouse->button(), mouse->buttons(), screen);
+            else if (type == QEvent::MouseMove)
+                m_window->Panel3MouseMove(control, mouse->buttons(), screen);
+        });
+        return false;
+    }
+
+private:
+    TForm2 *m_window;
+    std::vector<QObject *> m_closeImages;
+    std::vector<QObject *> m_inert;
+};
+
+void watchAll(QObject *object, QObject *filter, const std::vector<QObject *> &except)
+{
+    if (std::find(except.begin(), except.end(), object) != except.end())
+        return;
+    object->installEventFilter(filter);
+    for (QObject *child : object->children())
+        if (child->isWidgetType())
+            watchAll(child, filter, except);
+}
+
+} // namespace
+
+TPanel::TPanel(QWidget *parent)
+    : QFrame(parent)
+{
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    // The panels' controls are laid out in pixels: a font of fixed pixel size keeps them in place.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, MoneyGreen);
+    setPalette(colours);
+}
+
+TBGRAVirtualScreen::TBGRAVirtualScreen(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+void TBGRAVirtualScreen::RedrawBitmap()
+{
+    m_bitmap = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    m_bitmap.fill(Color);
+    if (OnRedraw)
+        OnRedraw(m_bitmap);
+    update();
+}
+
+void TBGRAVirtualScreen::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_bitmap.isNull())
+        painter.fillRect(rect(), Color);
+    else
+        painter.drawImage(QPoint(0, 0), m_bitmap);
+}
+
+TPanel *TForm2::Views::panelOfTag(int tag) const
+{
+    const auto found = panelsByTag.find(tag);
+    return found != panelsByTag.end() ? found->second : nullptr;
+}
+
+void TForm2::buildFloatingPanels()
+{
+    m_views = std::make_shared<Views>();
+    Views &v = *m_views;
+    std::vector<QObject *> closeImages;
+    std::vector<QObject *> noDrag; // controls whose mouse does nothing
+
+    // A panel with its bold title, the rule under it and the close image at its top right.
+    auto makePanel = [&](const char *name, const char *title, QSize client, const char *image, bool cross) {
+        auto *panel = new TPanel(m_chart1);
+        panel->setObjectName(QString::fromLatin1(name));
+        panel->setFixedSize(client + QSize(2 * Border, 2 * Border));
+        if (cross)
+            panel->setCursor(Qt::CrossCursor);
+        QLabel *caption = label(panel, "", QString::fromLatin1(title), 4, 3, client.width() - 22);
+        caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
+        QFont bold = caption->font();
+        bold.setBold(true);
+        bold.setPixelSize(10);
+        caption->setFont(bold);
+        auto *rule = place(new QFrame(panel), "", 0, 20, client.width(), 1);
+        rule->setObjectName(QString::fromLatin1(name) + QStringLiteral("Rule"));
+        rule->setAutoFillBackground(true);
+        QPalette black = rule->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        rule->setPalette(black);
+        auto *close = place(new QLabel(panel), image, client.width() - 18, 2, 16, 16);
+        close->setPixmap(closePixmap());
+        close->setCursor(Qt::ArrowCursor);
+        closeImages.push_back(close);
+        panel->hide();
+        return panel;
+    };
+
+    const std::array<DataPanelInfo, 4> &table = dataPanels();
+    // The View items' panels, in the table's order: Slot States, Alarms, Clock / Calendar, Value.
+    TPanel **viewPanels[] = {&v.Panel2, &v.Panel3, &v.Panel5, &v.Panel6};
+    for (size_t i = 0; i < table.size(); ++i) {
+        const DataPanelInfo &info = table[i];
+        *viewPanels[i] = makePanel(info.panel, info.title, info.clientSize, info.closeImage, true);
+        v.panelsByTag[info.tag] = *viewPanels[i];
+    }
+    v.Panel4 =
+            makePanel(ReturnPanelName, ReturnPanelTitle, ReturnPanelClientSize, ReturnPanelCloseImage, false);
+
+    // Slot States: eight rows from top 26.
+    static const char *const slotLabelNames[8] = {"Label1", "Label2", "Label3", "Label4",
+                                                  "Label5", "Label6", "Label7", "Label8"};
+    static const char *const slotLedNames[8] = {"uELED101", "uELED102", "uELED103", "uELED104",
+                                                "uELED105", "uELED106", "uELED107", "uELED108"};
+    for (int k = 0; k < 8; ++k) {
+        const int top = 26 + RowStep * k;
+        v.slotLabels[size_t(k)] =
+                label(v.Panel2, slotLabelNames[k], QStringLiteral("Slot-%1").arg(k + 1), 8, top);
+        v.slotLeds[size_t(k)] = led(v.Panel2, slotLedNames[k], 88, top);
+    }
+
+    // Alarms: headings, eight slot rows from top 38, the PDU-level rows, the rule and the sensor row.
+    label(v.Panel3, "Label21", QStringLiteral("Min."), 82, 22, 28);
+    label(v.Panel3, "Label22", QStringLiteral("Max."), 108, 22, 28);
+    static const char *const alarmLabelNames[8] = {"Label101", "Label102", "Label103", "Label104",
+                                                   "Label105", "Label106", "Label107", "Label108"};
+    for (int k = 0; k < 8; ++k)
+        v.alarmSlotLabels[size_t(k)] =
+                label(v.Panel3, alarmLabelNames[k],
+                      k == 0 ? QStringLiteral("wwwwwwww") : QStringLiteral("Curr-%1").arg(k + 1), 8,
+                      38 + RowStep * k);
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        int top;
+    } quantities[] = {{"Label17", "PDU", 165},
+                      {"Label20", "Volt.", 182},
+                      {"Label18", "Temp.", 198},
+                      {"Label19", "Hum.", 214},
+                      {"Label31", "T/H Sensor ", 242}};
+    for (const auto &q : quantities)
+        label(v.Panel3, q.name, QString::fromLatin1(q.caption), 8, q.top);
+    auto *sensorRule = place(new QFrame(v.Panel3), "Panel3SensorRule", 0, 236, 140, 1);
+    sensorRule->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    for (const AlarmLed &entry : alarmLeds()) {
+        const int top = entry.row < 8 ? 38 + RowStep * entry.row : quantities[entry.row - 8].top;
+        v.alarmLeds.push_back(led(v.Panel3, entry.led, entry.maxColumn ? 112 : 86, top));
+    }
+
+    // Clock / Calendar.
+    v.Calendar1 = place(new QCalendarWidget(v.Panel5), "Calendar1", 2, 26, 155, 160);
+    v.Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    v.Calendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    v.Calendar1->setNavigationBarVisible(true);
+    QFont small = v.Calendar1->font();
+    small.setPixelSize(9);
+    v.Calendar1->setFont(small);
+    v.vsClock = place(new TBGRAVirtualScreen(v.Panel5), "vsClock", 166, 26, 155, 160);
+    v.vsClock->Color = MoneyGreen;
+    v.vsClock->OnRedraw = [this](QImage &bitmap) {
+        vsClockRedraw(bitmap);
+    };
+
+    // Value.
+    v.Label13 = label(v.Panel6, "Label13", QStringLiteral("999.9999"), 8, 30, 96, 26);
+    QFont big = v.Label13->font();
+    big.setBold(true);
+    big.setPixelSize(21);
+    v.Label13->setFont(big);
+    noDrag.push_back(v.Label13);
+
+    // Return to the past.
+    label(v.Panel4, "Label30Caption", QStringLiteral("Date:"), 8, 26, 40);
+    v.Label30 = label(v.Panel4, "Label30", QStringLiteral("9999-99-99"), 48, 26, 80);
+    label(v.Panel4, "Label29Caption", QStringLiteral("Time:"), 8, 42, 40);
+    v.Label29 = label(v.Panel4, "Label29", QStringLiteral("99:99:99"), 48, 42, 80);
+    label(v.Panel4, "uELED70Caption", QStringLiteral("Measure Data:"), 8, 62, 90);
+    v.uELED70 = led(v.Panel4, "uELED70", 108, 62);
+    label(v.Panel4, "uELED71Caption", QStringLiteral("Events Data:"), 8, 80, 90);
+    v.uELED71 = led(v.Panel4, "uELED71", 108, 80);
+    label(v.Panel4, "uELED72Caption", QStringLiteral("Setting Data:"), 8, 98, 90);
+    v.uELED72 = led(v.Panel4, "uELED72", 108, 98);
+    label(v.Panel4, "Label28", QStringLiteral("Apply to MainForm."), 8, 116, 116);
+    v.BitBtn97 = place(new QPushButton(QStringLiteral("Apply"), v.Panel4), "BitBtn97", 8, 136, 116, 24);
+    connect(v.BitBtn97, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn11Click));
+
+    // The button takes its own clicks; the value label and the close images start no drag.
+    auto *mouse = new PanelMouse(this, closeImages, noDrag);
+    for (TPanel *panel : {v.Panel2, v.Panel3, v.Panel4, v.Panel5, v.Panel6})
+        watchAll(panel, mouse, {v.BitBtn97});
+
+    // The View items toggle their panels; the handler sets the check mark itself.
+    for (QAction *item : m_viewMenu->actions()) {
+        const int tag = item->property("Tag").toInt();
+        v.viewItems[tag] = item;
+        connect(item, &QAction::triggered, this, guarded([this, item] {
+                    item->setChecked(!item->isChecked());
+                    MenuItem25Click(item);
+                }));
+    }
+    connect(this, &TForm2::chartMouseMoved, this, guarded(this, &TForm2::refreshVisiblePanels));
+
+    // The chart's popup, opened by a double click.
+    v.PopupMenu1 = new QMenu(this);
+    v.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    v.MenuItem26 = v.PopupMenu1->addAction(QStringLiteral("Back in Time"));
+    v.MenuItem26->setObjectName(QStringLiteral("MenuItem26"));
+    v.MenuItem26->setProperty("Tag", 3);
+    v.PopupMenu1->setDefaultAction(v.MenuItem26);
+    v.PopupMenu1->addSeparator();
+    connect(v.MenuItem26, &QAction::triggered, this, guarded(this, &TForm2::MenuItem26Click));
+    connect(m_chart1, &QCustomPlot::mouseDoubleClick, this, guarded([this](QMouseEvent *event) {
+                if (event->button() == Qt::LeftButton)
+                    Chart1DblClick();
+            }));
+
+    // The exports, from the menu bar and from the popup.
+    const struct
+    {
+        const char *barItem;
+        const char *popupItem;
+        const char *text;
+        void (TForm2::*handler)();
+    } exports[] = {{"MenuItem5", "MenuItem3", "Save selected data as ...", &TForm2::MenuItem5Click},
+                   {"MenuItem14", "MenuItem11", "Save image as ...", &TForm2::MenuItem14Click},
+                   {"MenuItem9", "MenuItem12", "Copy image to Clipboard", &TForm2::MenuItem9Click}};
+    for (const auto &e : exports) {
+        QAction *popupItem = v.PopupMenu1->addAction(QString::fromLatin1(e.text));
+        popupItem->setObjectName(QString::fromLatin1(e.popupItem));
+        connect(popupItem, &QAction::triggered, this, guarded(this, e.handler));
+        if (QAction *barItem = findChild<QAction *>(QString::fromLatin1(e.barItem)))
+            connect(barItem, &QAction::triggered, this, guarded(this, e.handler));
+    }
+}
+
+QMenu *TForm2::PopupMenu1() const
+{
+    return m_views->PopupMenu1;
+}
+
+// ---- Drag and close ----
+
+namespace {
+QFrame *panelOf(QObject *sender)
+{
+    if (auto *panel = qobject_cast<TPanel *>(sender))
+        return panel;
+    return TForm2::FindParent(sender);
+}
+} // namespace
+
+void TForm2::Panel3MouseDown(QObject *sender, Qt::MouseButton, Qt::MouseButtons shift,
+                             const QPoint &screenPos)
+{
+    if (!(shift & Qt::LeftButton))
+        return;
+    QFrame *panel = panelOf(sender);
+    if (!panel)
+        return;
+    DragStartBounds = panel->geometry();
+    DragStartCursor = screenPos;
+}
+
+void TForm2::Panel3MouseMove(QObject *sender, Qt::MouseButtons shift, const QPoint &screenPos)
+{
+    if (!(shift & Qt::LeftButton))
+        return;
+    if (QFrame *panel = panelOf(sender))
+        panel->move(dragPosition(DragStartBounds, DragStartCursor, screenPos));
+}
+
+void TForm2::Image1Click(QObject *sender)
+{
+    QFrame *panel = FindParent(sender);
+    if (!panel)
+        return;
+    panel->hide();
+    for (const auto &[tag, item] : m_views->viewItems)
+        if (m_views->panelOfTag(tag) == panel)
+            item->setChecked(false);
+}
+
+// ---- Show, hide, View items ----
+
+void TForm2::ShowDataPanel(const QPoint &P, int Tag)
+{
+    TPanel *panel = m_views->panelOfTag(Tag);
+    if (!panel)
+        return;
+    switch (Tag) {
+    case 1:
+        RefreshSlotsPanel(P);
+        break;
+    case 2:
+        RefreshAlarmsPanel(P);
+        break;
+    case 4:
+        RefreshClockPanel(P);
+        break;
+    case 6:
+        RefreshValuePanel(P);
+        break;
+    }
+    panel->move(*dataPanelPosition(P, Tag));
+    panel->show();
+    panel->raise();
+}
+
+void TForm2::HideDataPanel(int Tag)
+{
+    if (TPanel *panel = m_views->panelOfTag(Tag))
+        panel->hide();
+}
+
+void TForm2::MenuItem25Click(QAction *sender)
+{
+    const int tag = sender->property("Tag").toInt();
+    if (sender->isChecked()) {
+        sender->setChecked(false);
+        HideDataPanel(tag);
+    } else {
+        sender->setChecked(true);
+        ShowDataPanel(LastMousePos, tag);
+    }
+}
+
+void TForm2::refreshVisiblePanels(const QPoint &position)
+{
+    const Views &v = *m_views;
+    if (v.Panel2->isVisible())
+        RefreshSlotsPanel(position);
+    if (v.Panel3->isVisible())
+        RefreshAlarmsPanel(position);
+    if (v.Panel5->isVisible())
+        RefreshClockPanel(position);
+    if (v.Panel6->isVisible())
+        RefreshValuePanel(position);
+}
+
+// ---- Refreshers ----
+
+namespace {
+// The label of the series' last point at or before t, while t lies in the downloaded period; none
+// otherwise (and for an instant the chart cannot name, such as a pixel of an empty extent).
+std::optional<QString> labelAt(const ChartSeries &s, TDateTime t, TDateTime periodStop, int length)
+{
+    if (!std::isfinite(t) || t > periodStop)
+        return std::nullopt;
+    const int i = s.lastIndexAtOrBefore(t);
+    if (i < 0)
+        return std::nullopt;
+    return s.Label(i).left(length);
+}
+} // namespace
+
+void TForm2::RefreshSlotsPanel(const QPoint &P)
+{
+    const std::array<QColor, 8> colors =
+            slotStateColors(labelAt(m_data->SeriesState, instantAt(P.x()), PeriodStop(), 8));
+    for (size_t k = 0; k < colors.size(); ++k)
+        m_views->slotLeds[k]->setColor(colors[k]);
+}
+
+void TForm2::RefreshAlarmsPanel(const QPoint &P)
+{
+    const std::vector<QColor> colors =
+            alarmColors(labelAt(m_data->SeriesAlarm, instantAt(P.x()), PeriodStop(), 32));
+    for (size_t i = 0; i < colors.size(); ++i)
+        m_views->alarmLeds[i]->setColor(colors[i]);
+}
+
+void TForm2::RefreshValuePanel(const QPoint &)
+{
+    m_views->Label13->setText(m_label190->text());
+}

@@ -1,0 +1,179 @@
+// A download from the test device replayed into the main window: "Back in Time" and "Apply" fill the
+// DASHBOARD with the archived instant, blank the groups the archive does not hold and hold the Commits.
+#include "ChartPlot.h"
+#include "ChartWindow.h"
+#include "Decoders.h"
+#include "TForm1.h"
+#include "WindowTestKit.h"
+#include "support/DeviceArchive.h"
+#include "support/TestDevice.h"
+#include "support/WindowProbe.h"
+#include "tabs/TabKit.h"
+#include "widgets/DateTimeEdits.h"
+#include "widgets/Led.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace WindowTestKit;
+
+namespace {
+
+constexpr TDateTime Day = 45730.0; // 2025.03.14
+
+class ArchiveReplay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        setWorkstationYearOverride(2025);
+        LinkTiming timing = fastTiming();
+        timing.chartShowTickMs = 20;
+        window = std::make_unique<TForm1>(timing);
+        ASSERT_TRUE(showWithoutUnlock(*window));
+        control<TLSDateEdit>("LSDateEdit4")->setDateTimeValue(Day);
+        control<TLSTimeEdit>("LSTimeEdit4")->setTime(QTime(8, 0));
+        control<TLSDateEdit>("LSDateEdit5")->setDateTimeValue(Day);
+        control<TLSTimeEdit>("LSTimeEdit5")->setTime(QTime(9, 0));
+        window->AccessCredentialsShow(true);
+        QTest::keyClicks(control<QLineEdit>("Edit24"), device.address());
+        QTest::keyClicks(control<QLineEdit>("Edit34"), QString::number(device.port()));
+        QTest::keyClicks(control<QLineEdit>("Edit22"), device.login);
+        QTest::keyClicks(control<QLineEdit>("Edit23"), QStringLiteral("#klszypyetum#$"));
+        window->link().setDevicePassword(device.password);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        setWorkstationYearOverride(0);
+    }
+
+    template<typename T = QWidget>
+    T *control(const char *name) const
+    {
+        return findControl<T>(window.get(), QString::fromLatin1(name));
+    }
+    QString text(const char *name) const { return control(name)->property("text").toString(); }
+
+    // Downloads the period and returns its chart window, shown.
+    TForm2 *download()
+    {
+        window->findChild<QTabWidget *>(QStringLiteral("PDU_Setting"))->setCurrentIndex(11);
+        QTest::mouseClick(control<QPushButton>("BitBtn11"), Qt::LeftButton);
+        const bool shown = QTest::qWaitFor(
+                [&] { return window->ArchiveChartWindow && window->ArchiveChartWindow->isVisible(); }, 20000);
+        EXPECT_TRUE(shown) << WindowProbe::monitorLines(*window).join('\n').toStdString();
+        return shown ? window->ArchiveChartWindow.data() : nullptr;
+    }
+
+    // The last row of a kind the device sent at or before x, decoded.
+    template<typename Record>
+    Record lastSentAtOrBefore(const char *type, TDateTime x, void (*decode)(QByteArrayView, Record &))
+    {
+        Record last;
+        for (const QString &command : device.commands) {
+            const auto request = DeviceArchive::parse(command);
+            if (!request || request->type != QLatin1String(type))
+                continue;
+            const std::optional<QList<QByteArray>> rows = device.archive.reply(command);
+            for (const QByteArray &row : *rows) {
+                Record rec;
+                decode(row, rec);
+                if (rec.Time <= x)
+                    last = rec;
+            }
+        }
+        return last;
+    }
+
+    MessageBoxWatcher watcher;
+    TestDevice device;
+    std::unique_ptr<TForm1> window;
+};
+
+TEST_F(ArchiveReplay, ApplyFillsTheDashboardWithTheArchivedInstant)
+{
+    TForm2 *chart = download();
+    ASSERT_NE(chart, nullptr);
+    ChartPlot *plot = chart->Chart1();
+    const QPoint p(int(std::lround(plot->xAxis->coordToPixel(Day + 8.5 / 24 + 10.5 / 86400))),
+                   plot->height() / 2);
+    QTest::mouseDClick(plot, Qt::LeftButton, {}, p);
+    QMenu *popup = chart->PopupMenu1();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+    QAction *backInTime = chart->findChild<QAction *>(QStringLiteral("MenuItem26"));
+    ASSERT_TRUE(backInTime->isEnabled());
+    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(backInTime).center());
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return chart->findChild<QWidget *>(QStringLiteral("Panel4"))->isVisible(); }));
+    for (const char *led : {"uELED70", "uELED71", "uELED72"})
+        EXPECT_EQ(findControl<TuELED>(chart, QString::fromLatin1(led))->Color(), QColor(0x00, 0x80, 0x00))
+                << led;
+    const TDateTime x = chart->instantAt(chart->PopupPoint.x());
+
+    window->findChild<QTabWidget *>(QStringLiteral("PDU_Setting"))->setCurrentIndex(11);
+    QTest::mouseClick(findControl<QPushButton>(chart, QStringLiteral("BitBtn97")), Qt::LeftButton);
+
+    const TDataRec data = lastSentAtOrBefore<TDataRec>("mea", x, IdTelnetGet_Data);
+    const TEventsRec events = lastSentAtOrBefore<TEventsRec>("evt", x, IdTelnetGet_Events);
+    const DeviceState &state = window->link().state();
+    EXPECT_EQ(state.PDUData.Time, data.Time);
+    EXPECT_EQ(state.PDUData.Voltage, data.Voltage);
+    EXPECT_EQ(state.PDUData.Temperature, data.Temperature);
+    EXPECT_EQ(state.PDUData.Humidity, data.Humidity);
+    EXPECT_EQ(state.PDUData.SlotCurrent, data.SlotCurrent);
+    EXPECT_EQ(state.PDUEvents.SlotState, events.SlotState);
+    EXPECT_EQ(state.PDUEvents.HighAlarms, events.HighAlarms);
+    EXPECT_EQ(state.PDUEvents.SlotLowAlarms, events.SlotLowAlarms);
+    const ChartSeries &settings = chart->data().SeriesSetting;
+    ASSERT_GE(settings.lastIndexAtOrBefore(x), 0);
+    TSettRec sett;
+    IdTelnetGet_Sett(settings.Label(settings.lastIndexAtOrBefore(x)).toLatin1(), sett);
+    EXPECT_EQ(state.PDUSett, sett);
+
+    // The DASHBOARD shows the instant; the groups without archived data are blank and disabled.
+    EXPECT_EQ(window->findChild<QTabWidget *>(QStringLiteral("PDU_Setting"))->currentIndex(), 0);
+    EXPECT_EQ(text("Edit35"), Formats::DateTimeToStr(data.Time));
+    EXPECT_EQ(text("Label31"), QStringLiteral("%1[V]").arg(data.Voltage, 3, 10, QLatin1Char('0')));
+    EXPECT_EQ(text("Label11"), QString::number(data.SlotCurrent[1] / 100.0, 'f', 2) + QStringLiteral("[A]"));
+    int inputs = 0;
+    for (const char *group : {"GroupBox40", "GroupBox43", "GroupBox38", "GroupBox23", "GroupBox44"}) {
+        for (QWidget *child : control(group)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            const bool input = qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child)
+                    || qobject_cast<QRadioButton *>(child) || qobject_cast<QSpinBox *>(child)
+                    || (qobject_cast<QPushButton *>(child) && TabKit::tag(child) != 20);
+            if (!input)
+                continue;
+            ++inputs;
+            EXPECT_FALSE(child->isEnabled()) << group << " " << child->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(inputs, 10);
+    EXPECT_EQ(text("Label525"), QStringLiteral("----[days]"));
+    EXPECT_FALSE(chart->findChild<QWidget *>(QStringLiteral("Panel4"))->isVisible());
+    // The window says it holds the past, and writes wait for the next live settings read.
+    EXPECT_TRUE(window->CommitsHeld());
+    EXPECT_EQ(window->statusBar()->currentMessage(),
+              QStringLiteral("Return to the past: ") + Formats::DateTimeToStr(x));
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('\n').toStdString();
+
+    // The next live settings reply shows the device again.
+    emit window->link().replyDecoded(ReplyEffect::Measurement, QStringLiteral("get_data"), QByteArray());
+    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
+    emit window->link().replyDecoded(ReplyEffect::Settings, QStringLiteral("get_sett"),
+                                     TestDevice::settingsLine());
+    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+}
+
+} // namespace
