@@ -34,7 +34,9 @@ TForm1::CommitSources &TForm1::commitSources()
         // comes after the fill has enabled the display.
         connect(&m_link, &PduLink::replyDecoded, this,
                 guarded([this](ReplyEffect effect, const QString &tag, const QByteArray &) {
-                    if (effect == ReplyEffect::Clock) {
+                    // Both refill the clock editors: the device's clock, or the workstation's time after
+                    // a settings fill. What the operator set before is no longer shown, so not sent.
+                    if (effect == ReplyEffect::Clock || effect == ReplyEffect::Settings) {
                         commitSources().clockEdited = false;
                         commitSources().systemTime = false;
                     }
