@@ -45,7 +45,7 @@ TForm1::CommitSources &TForm1::commitSources()
                             || effect == ReplyEffect::ConfigurationRefresh;
                     if (!settings && !configuration)
                         return;
-                    commitSources().reads.insert(tag, DeviceIdentity {m_edit24->text(), m_edit34->text()});
+                    commitSources().reads.insert(tag, replyDevice());
                     if (settings && m_commitsHeld) {
                         m_commitsHeld = false;
                         for (const char *name : GatedButtons)
@@ -54,6 +54,16 @@ TForm1::CommitSources &TForm1::commitSources()
                 }));
     }
     return *m_commitSources;
+}
+
+// The device a reply came from: the one the session was opened to, whatever the box shows now. A reply
+// handed over without any session counts for the device the box names.
+DeviceIdentity TForm1::replyDevice() const
+{
+    const ConnectionBox &session = m_link.sessionBox();
+    if (session.address.isEmpty())
+        return DeviceIdentity {m_edit24->text(), m_edit34->text()};
+    return DeviceIdentity {session.address, session.port};
 }
 
 const TForm1::CommitSources &TForm1::commitSources() const

@@ -29,6 +29,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TAddrBookList;
 struct TAddrBookRec;
+struct DeviceIdentity;
 class TUpDown;
 class TuELED;
 
@@ -290,6 +291,7 @@ private:
     std::shared_ptr<CommitSources> m_commitSources; // created on first use
     CommitSources &commitSources();
     const CommitSources &commitSources() const;
+    DeviceIdentity replyDevice() const;
 
     // Controls of the outline that this window's own handlers use.
     QToolBar *m_toolBar1 = nullptr;
