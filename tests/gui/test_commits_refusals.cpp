@@ -292,6 +292,38 @@ TEST_F(CommitWindowTest, PduSettingLeavesOutAMemoryPeriodNotRead)
                         {"get_sett", "get --type set"}}));
 }
 
+// Writes queued for the device the box named go nowhere else: retyping the address or the port drops
+// them and says so; reads alone stay queued.
+TEST_F(CommitWindowTest, RetypedConnectionBoxDropsQueuedWrites)
+{
+    struct Case
+    {
+        const char *button; // nullptr: reads only
+        const char *box;
+        bool dropped;
+    };
+    for (const Case c : {Case {"BitBtn95", "Edit24", true}, Case {"BitBtn43", "Edit34", true},
+                         Case {nullptr, "Edit24", false}}) {
+        emptyQueue(*window);
+        readDevice(*window);
+        if (c.button)
+            QTest::mouseClick(control<QPushButton>(QString::fromLatin1(c.button)), Qt::LeftButton);
+        else
+            window->link().GetData_();
+        const std::size_t waiting = queued(*window).size();
+        ASSERT_GT(waiting, 0u);
+        WindowTestKit::MessageBoxWatcher watcher;
+        QTest::keyClicks(control<QLineEdit>(QString::fromLatin1(c.box)), QStringLiteral("9"));
+        EXPECT_EQ(queued(*window).size(), c.dropped ? 0u : waiting) << c.box;
+        EXPECT_EQ(watcher.texts(),
+                  c.dropped ? QStringList {QStringLiteral(
+                          "The connection box now names another device: the "
+                          "queued writes were dropped, so that none reaches it.")}
+                            : QStringList {})
+                << c.box;
+    }
+}
+
 // "RestartEth" is no Commit: it stays usable on a blank display.
 TEST_F(CommitWindowTest, RestartIsQueuedWhileTheDisplayIsBlank)
 {
