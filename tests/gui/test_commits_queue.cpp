@@ -238,6 +238,14 @@ const CommitCase Cases[] = {
                   {"delay", "7s"},
                   {"get_cleanup", "configuration cleanup"},
                   {"get_sett", "get --type set"}}},
+        {"PduSettingMemoryPeriodStepped",
+         // The editor writes three digits; the device is sent the number, never a leading zero.
+         [](TForm1 &w) { setText(w, QStringLiteral("Label525"), QStringLiteral("030[days]")); }, "BitBtn58",
+         Entries {{"set_cleanup", "configuration cleanup 30"},
+                  {"set_pdu_sett", "set sett 0000000A00140005"},
+                  {"delay", "7s"},
+                  {"get_cleanup", "configuration cleanup"},
+                  {"get_sett", "get --type set"}}},
         {"PduSettingAmper",
          [](TForm1 &w) { setText(w, QStringLiteral("Label521"), QStringLiteral("Amper")); }, "BitBtn58",
          // The device's own values: deltas 1.0 C, 2.0 %, 5 s; memory 30 days.
