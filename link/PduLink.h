@@ -43,6 +43,8 @@ public:
     // The connection box is read when a session is opened; the password answered at "password:" is the
     // stored password of the device the address book opened last.
     void setConnectionBoxSource(std::function<ConnectionBox()> source);
+    // The box as it was when the last session was opened: the device its replies come from.
+    const ConnectionBox &sessionBox() const { return m_openedBox; }
     void setDevicePassword(const QString &password);
 
     // The decoder the dispatch hands completed lines to: decodeReplyLine unless replaced.

@@ -6,6 +6,7 @@
 #include "Guard.h"
 #include "widgets/DateTimeEdits.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -37,6 +38,18 @@ void TForm1::connectCommits()
     for (const CommitButton &button : CommitButtons)
         connect(findControl<QPushButton>(this, QString::fromLatin1(button.name)), &QPushButton::clicked, this,
                 guarded(this, button.handler));
+
+    // Writes wait in the queue for the device the box named when they were committed; the next session
+    // opens to what the box names then. A retyped address or port drops them before they can reach
+    // another device.
+    for (QLineEdit *box : {m_edit24, m_edit34})
+        connect(box, &QLineEdit::textEdited, this, guarded([this] {
+                    if (queuedWrites() == 0)
+                        return;
+                    BitBtn13Click();
+                    throw ZudavError(QStringLiteral("The connection box now names another device: the queued "
+                                                    "writes were dropped, so that none reaches it."));
+                }));
 
     // The reads and the gate's release follow every decoded reply from now on.
     commitSources();

@@ -34,7 +34,9 @@ TForm1::CommitSources &TForm1::commitSources()
         // comes after the fill has enabled the display.
         connect(&m_link, &PduLink::replyDecoded, this,
                 guarded([this](ReplyEffect effect, const QString &tag, const QByteArray &) {
-                    if (effect == ReplyEffect::Clock) {
+                    // Both refill the clock editors: the device's clock, or the workstation's time after
+                    // a settings fill. What the operator set before is no longer shown, so not sent.
+                    if (effect == ReplyEffect::Clock || effect == ReplyEffect::Settings) {
                         commitSources().clockEdited = false;
                         commitSources().systemTime = false;
                     }
@@ -43,7 +45,7 @@ TForm1::CommitSources &TForm1::commitSources()
                             || effect == ReplyEffect::ConfigurationRefresh;
                     if (!settings && !configuration)
                         return;
-                    commitSources().reads.insert(tag, DeviceIdentity {m_edit24->text(), m_edit34->text()});
+                    commitSources().reads.insert(tag, replyDevice());
                     if (settings && m_commitsHeld) {
                         m_commitsHeld = false;
                         for (const char *name : GatedButtons)
@@ -52,6 +54,16 @@ TForm1::CommitSources &TForm1::commitSources()
                 }));
     }
     return *m_commitSources;
+}
+
+// The device a reply came from: the one the session was opened to, whatever the box shows now. A reply
+// handed over without any session counts for the device the box names.
+DeviceIdentity TForm1::replyDevice() const
+{
+    const ConnectionBox &session = m_link.sessionBox();
+    if (session.address.isEmpty())
+        return DeviceIdentity {m_edit24->text(), m_edit34->text()};
+    return DeviceIdentity {session.address, session.port};
 }
 
 const TForm1::CommitSources &TForm1::commitSources() const

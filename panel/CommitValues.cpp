@@ -5,6 +5,8 @@
 #include "EditorSupport.h"
 #include "Errors.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString tenthsCelsius(qint32 value)
@@ -54,7 +56,13 @@ const CommitValue DeltaHumidity {HT_Revert, Hum_Convert, 1, 999};
 
 qint32 read(const QString &text, const CommitValue &rule, const QString &field)
 {
-    const qint32 value = rule.fromText(text);
+    qint32 value = 0;
+    try {
+        value = rule.fromText(text);
+    } catch (const EConvertError &) {
+        // A device value beyond what the display can show ("100.0[C]", "1092\"15'") reads as no number.
+        refuse(field, text, rule.min, rule.max);
+    }
     if (value < rule.min || value > rule.max || rule.toText(value) != text)
         refuse(field, text, rule.min, rule.max);
     return value;
@@ -62,7 +70,9 @@ qint32 read(const QString &text, const CommitValue &rule, const QString &field)
 
 qint32 memoryPeriod(const QString &text)
 {
-    const qint32 days = digits(text);
+    // Only the days shown as a plain whole number: a device's "-5[days]" is not the 5 its digits give.
+    static const QRegularExpression shown(QStringLiteral("^[0-9]{1,4}\\[days\\]$"));
+    const qint32 days = shown.match(text).hasMatch() ? digits(text) : 0;
     if (days < MemoryMin || days > MemoryMax)
         refuse(QStringLiteral("Memory Period"), text, MemoryMin, MemoryMax);
     return days;

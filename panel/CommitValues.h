@@ -29,12 +29,12 @@ extern const CommitValue DeltaMasterSlave;
 extern const CommitValue DeltaTemperature;
 extern const CommitValue DeltaHumidity;
 
-// The number the text stands for. A text that holds no number raises the conversion's own error; a
-// number outside the range, or one whose text is not the text the number is shown as (a device value
-// the display cannot show), raises ZudavError naming the field.
+// The number the text stands for. A text that does not read as a number, a number outside the range,
+// or one whose text is not the text the number is shown as (a device value the display cannot show),
+// raises ZudavError naming the field.
 qint32 read(const QString &text, const CommitValue &rule, const QString &field);
 
-// The memory period: every digit of the text, read as one whole number of days within 2..730.
+// The memory period: the text must show a whole number of days ("365[days]") within 2..730.
 qint32 memoryPeriod(const QString &text);
 
 // The time-zone text: a whole number of hours within -14..14 as the up-down writes it ("+0", "-5").

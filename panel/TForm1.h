@@ -34,6 +34,7 @@ class TAddrBookList;
 class TForm2;
 class TplShapeProgress;
 struct TAddrBookRec;
+struct DeviceIdentity;
 class TUpDown;
 class TuELED;
 
@@ -326,6 +327,7 @@ private:
     std::shared_ptr<CommitSources> m_commitSources; // created on first use
     CommitSources &commitSources();
     const CommitSources &commitSources() const;
+    DeviceIdentity replyDevice() const;
     bool m_pastShownUntilLive = false; // the status bar's replay note is cleared by live settings
 
     // Controls of the outline that this window's own handlers use.

@@ -111,4 +111,29 @@ TEST_F(CommitAgainstDevice, ManualAddressIsReadBackFromTheDevice)
     EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join(QLatin1Char('\n')).toStdString();
 }
 
+// The box changed while the session was open: the replies are still the opened device's, so its values
+// go to no other device.
+TEST_F(CommitAgainstDevice, RepliesCountForTheDeviceTheSessionWasOpenedTo)
+{
+    const QString other = QStringLiteral("127.0.0.2");
+    QMetaObject::Connection retype =
+            QObject::connect(&window.link(), &PduLink::connectedChanged, &window, [&](bool connected) {
+                if (connected)
+                    control<QLineEdit>("Edit24")->setText(other);
+            });
+    readAll();
+    QObject::disconnect(retype);
+    ASSERT_EQ(text("Edit24"), other);
+    click("BitBtn95");
+    ASSERT_TRUE(waitUntil([&] { return !watcher.texts().isEmpty(); }, 10000));
+    EXPECT_EQ(
+            watcher.texts().value(0),
+            QStringLiteral("The tabs were read from %1:%2, but the connection box now names %3:%2: read this "
+                           "device before you commit PDU-DISPLAY.")
+                    .arg(device.address())
+                    .arg(device.port())
+                    .arg(other));
+    EXPECT_EQ(window.link().CommandInQueue(), 0);
+}
+
 } // namespace

@@ -238,6 +238,14 @@ const CommitCase Cases[] = {
                   {"delay", "7s"},
                   {"get_cleanup", "configuration cleanup"},
                   {"get_sett", "get --type set"}}},
+        {"PduSettingMemoryPeriodStepped",
+         // The editor writes three digits; the device is sent the number, never a leading zero.
+         [](TForm1 &w) { setText(w, QStringLiteral("Label525"), QStringLiteral("030[days]")); }, "BitBtn58",
+         Entries {{"set_cleanup", "configuration cleanup 30"},
+                  {"set_pdu_sett", "set sett 0000000A00140005"},
+                  {"delay", "7s"},
+                  {"get_cleanup", "configuration cleanup"},
+                  {"get_sett", "get --type set"}}},
         {"PduSettingAmper",
          [](TForm1 &w) { setText(w, QStringLiteral("Label521"), QStringLiteral("Amper")); }, "BitBtn58",
          // The device's own values: deltas 1.0 C, 2.0 %, 5 s; memory 30 days.
@@ -363,17 +371,26 @@ TEST_F(CommitWindowTest, SystemTimeIsTakenAtTheCommit)
     EXPECT_LE(sent, after);
 }
 
-// A clock reading from the device refills the editors: what the operator set before it is no longer sent.
-TEST_F(CommitWindowTest, DeviceClockReadingForgetsTheEditedDate)
+// A clock reading from the device and a settings fill both refill the editors: what the operator set
+// before is no longer sent.
+TEST_F(CommitWindowTest, RefilledClockEditorsForgetTheEditedDate)
 {
-    readDevice(*window);
-    control<QRadioButton>(QStringLiteral("RadioButton2"))->setChecked(true);
-    control<TLSDateEdit>(QStringLiteral("LSDateEdit1"))->setDate(QDate(2014, 5, 17));
-    deliver(*window, QStringLiteral("get_pdu_date"), TestDevice::clockLine());
-    QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn86")), Qt::LeftButton);
-    EXPECT_EQ(queued(*window),
-              (Entries {{"set_sntp", "configuration sntp 0"}, {"set_timezone", "configuration timezone +3"}}
-               + dateReads()));
+    const std::pair<const char *, QByteArray> refills[] = {{"get_pdu_date", TestDevice::clockLine()},
+                                                           {"get_sett", TestDevice::settingsLine()}};
+    for (const auto &[tag, line] : refills) {
+        emptyQueue(*window);
+        readDevice(*window);
+        control<TLSDateEdit>(QStringLiteral("LSDateEdit1"))->setDate(QDate(2014, 5, 17));
+        deliver(*window, QString::fromLatin1(tag), line);
+        // After the refill: a settings fill shows the device's clock source again.
+        control<QRadioButton>(QStringLiteral("RadioButton2"))->setChecked(true);
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn86")), Qt::LeftButton);
+        EXPECT_EQ(
+                queued(*window),
+                (Entries {{"set_sntp", "configuration sntp 0"}, {"set_timezone", "configuration timezone +3"}}
+                 + dateReads()))
+                << tag;
+    }
 }
 
 } // namespace

@@ -136,6 +136,26 @@ const RefusalCase Cases[] = {
          "BitBtn31",
          QStringLiteral("THERMOSTAT T(min), slot 1 shows \"6553.5[C]\"..."),
          {}},
+        {"SoftStartDeviceValueBeyondDisplay",
+         {},
+         // The device's 65535 s shows as 1092 minutes: the text reads as no number.
+         [](TForm1 &w) { setText(w, "Label302", QStringLiteral("1092\"15'")); },
+         "BitBtn20",
+         QStringLiteral("SOFT-START Delay, slot 2 shows \"1092\"15'\", which the device cannot take (0 to "
+                        "5999): nothing was sent."),
+         {}},
+        {"ThermostatHundredDegrees",
+         {},
+         [](TForm1 &w) { setText(w, "Label357", QStringLiteral("100.0[C]")); },
+         "BitBtn31",
+         QStringLiteral("THERMOSTAT T(max), slot 7 shows \"100.0[C]\"..."),
+         {}},
+        {"DeltaHumidityHundredPercent",
+         {},
+         [](TForm1 &w) { setText(w, "Label524", QStringLiteral("100.0[%]")); },
+         "BitBtn58",
+         QStringLiteral("Delta Humidity shows..."),
+         {}},
         {"SoftStartBeyondRange",
          {},
          [](TForm1 &w) { setText(w, "Label305", QStringLiteral("99\"60'")); },
@@ -176,6 +196,13 @@ const RefusalCase Cases[] = {
          [](TForm1 &w) { setText(w, "Label525", QStringLiteral("12345[days]")); },
          "BitBtn58",
          QStringLiteral("Memory Period shows..."),
+         {}},
+        {"MemoryPeriodNegative",
+         {},
+         // A device's -5 days is not the 5 its digits give.
+         [](TForm1 &w) { setText(w, "Label525", QStringLiteral("-5[days]")); },
+         "BitBtn58",
+         QStringLiteral("Memory Period shows \"-5[days]\"..."),
          {}},
         {"DeltaTemperatureZero",
          {},
@@ -263,6 +290,38 @@ TEST_F(CommitWindowTest, PduSettingLeavesOutAMemoryPeriodNotRead)
                         {"delay", "7s"},
                         {"get_cleanup", "configuration cleanup"},
                         {"get_sett", "get --type set"}}));
+}
+
+// Writes queued for the device the box named go nowhere else: retyping the address or the port drops
+// them and says so; reads alone stay queued.
+TEST_F(CommitWindowTest, RetypedConnectionBoxDropsQueuedWrites)
+{
+    struct Case
+    {
+        const char *button; // nullptr: reads only
+        const char *box;
+        bool dropped;
+    };
+    for (const Case c : {Case {"BitBtn95", "Edit24", true}, Case {"BitBtn43", "Edit34", true},
+                         Case {nullptr, "Edit24", false}}) {
+        emptyQueue(*window);
+        readDevice(*window);
+        if (c.button)
+            QTest::mouseClick(control<QPushButton>(QString::fromLatin1(c.button)), Qt::LeftButton);
+        else
+            window->link().GetData_();
+        const std::size_t waiting = queued(*window).size();
+        ASSERT_GT(waiting, 0u);
+        WindowTestKit::MessageBoxWatcher watcher;
+        QTest::keyClicks(control<QLineEdit>(QString::fromLatin1(c.box)), QStringLiteral("9"));
+        EXPECT_EQ(queued(*window).size(), c.dropped ? 0u : waiting) << c.box;
+        EXPECT_EQ(watcher.texts(),
+                  c.dropped ? QStringList {QStringLiteral(
+                          "The connection box now names another device: the "
+                          "queued writes were dropped, so that none reaches it.")}
+                            : QStringList {})
+                << c.box;
+    }
 }
 
 // "RestartEth" is no Commit: it stays usable on a blank display.
