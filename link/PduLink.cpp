@@ -167,8 +167,10 @@ void PduLink::Timer3Timer()
         IdTelnet1WyslijKomende(QuitText);
     if (LinkReady && LoggedIn)
         DoNextCommand();
-    // While a connect is pending the tick starts nothing: its result arrives as an event.
-    if (!LoggedIn && !m_client->isConnected() && !m_client->isConnecting() && CommandInQueue() > 0) {
+    // While a connect is pending, or the last session's end is still to be handed on, the tick starts
+    // nothing: the result arrives as an event.
+    if (!LoggedIn && !m_client->isConnected() && !m_client->isConnecting() && !m_client->isClosing()
+        && CommandInQueue() > 0) {
         CurrentTag = ConnectTag;
         PDUConnect();
     }

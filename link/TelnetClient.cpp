@@ -253,6 +253,11 @@ bool TelnetClient::isConnecting() const
     return m_connecting || pending(Event::Failure);
 }
 
+bool TelnetClient::isClosing() const
+{
+    return pending(Event::Disconnected);
+}
+
 void TelnetClient::onStateChanged(QAbstractSocket::SocketState state)
 {
     switch (state) {

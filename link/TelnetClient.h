@@ -53,6 +53,9 @@ public:
     bool isConnected() const;
     // Also while a failure waits to be reported, so that nothing dials again before it is.
     bool isConnecting() const;
+    // The last session has closed but its disconnection is not handed on yet; dialling now would let
+    // that late event end the new session's login.
+    bool isClosing() const;
 
     // The most bytes one socket read takes; the socket reads no further until they are handed on.
     static constexpr qint64 ReceiveBufferLimit = 64 * 1024;

@@ -168,12 +168,13 @@ TEST_F(ArchiveReplay, ApplyFillsTheDashboardWithTheArchivedInstant)
               QStringLiteral("Return to the past: ") + Formats::DateTimeToStr(x));
     EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('\n').toStdString();
 
-    // The next live settings reply shows the device again.
-    emit window->link().replyDecoded(ReplyEffect::Measurement, QStringLiteral("get_data"), QByteArray());
-    EXPECT_FALSE(window->statusBar()->currentMessage().isEmpty());
-    emit window->link().replyDecoded(ReplyEffect::Settings, QStringLiteral("get_sett"),
-                                     TestDevice::settingsLine());
+    // The next live read shows the device again. GetData is pressed while the session the download
+    // ended is still being closed after its "quit": the reads go out on a new session all the same.
+    QTest::mouseClick(control<QPushButton>("BitBtn16"), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->CommitsHeld(); }, 15000))
+            << WindowProbe::monitorLines(*window).join('\n').toStdString();
     EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('\n').toStdString();
 }
 
 } // namespace
