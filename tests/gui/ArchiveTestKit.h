@@ -9,7 +9,6 @@
 #include "support/TestDevice.h"
 #include "widgets/DateTimeEdits.h"
 
-#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTime>
@@ -68,16 +67,6 @@ protected:
         control<TLSTimeEdit>("LSTimeEdit4")->setTime(QTime(fromHour, 0));
         control<TLSDateEdit>("LSDateEdit5")->setDateTimeValue(toDay);
         control<TLSTimeEdit>("LSTimeEdit5")->setTime(QTime(toHour, 0));
-    }
-    // Types the device's address, port and login into the connection box and gives the link its password.
-    void fillConnectionBox(const TestDevice &device)
-    {
-        window->AccessCredentialsShow(true);
-        QTest::keyClicks(control<QLineEdit>("Edit24"), device.address());
-        QTest::keyClicks(control<QLineEdit>("Edit34"), QString::number(device.port()));
-        QTest::keyClicks(control<QLineEdit>("Edit22"), device.login);
-        QTest::keyClicks(control<QLineEdit>("Edit23"), QStringLiteral("#klszypyetum#$"));
-        window->link().setDevicePassword(device.password);
     }
     bool waitForShownChart(int timeoutMs = 20000)
     {

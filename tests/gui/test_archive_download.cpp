@@ -209,7 +209,7 @@ protected:
     void SetUp() override
     {
         ArchiveTab::SetUp();
-        fillConnectionBox(device);
+        typeDeviceIntoConnectionBox(*window, device, QStringLiteral("#klszypyetum#$"));
         // Replies cut inside rows; the login prompts whole, as a session may end between two entries.
         device.splitLoginPrompts = false;
     }

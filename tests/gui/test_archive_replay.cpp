@@ -36,7 +36,7 @@ protected:
     void SetUp() override
     {
         ArchiveWindow::SetUp();
-        fillConnectionBox(device);
+        typeDeviceIntoConnectionBox(*window, device, QStringLiteral("#klszypyetum#$"));
     }
 
     QString text(const char *name) const { return control(name)->property("text").toString(); }
