@@ -21,27 +21,6 @@ std::array<ChartSeries, 8> slotCurrents(const std::shared_ptr<XColumn> &column)
     return {slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(7), slot(8)};
 }
 
-// The slot names of a settings row: 8 characters of two hexadecimal digits each per slot.
-constexpr int SlotNamesAt = 320;
-constexpr int SlotNameChars = 8;
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
-QString defaultSlotName(int slot)
-{
-    return QStringLiteral("Device-%1").arg(slot);
-}
-
 } // namespace
 
 ChartData::ChartData()
@@ -149,28 +128,4 @@ size_t ChartData::memoryBytes() const
     for (int item = 0; item < ChartItemCount; ++item)
         bytes += series(item)->memoryBytes();
     return bytes;
-}
-
-std::array<QString, 8> ChartData::slotNames() const
-{
-    std::array<QString, 8> names;
-    for (int s = 1; s <= 8; ++s)
-        names[size_t(s - 1)] = defaultSlotName(s);
-    if (SeriesSetting.Count() == 0)
-        return names;
-    const QString row = SeriesSetting.Label(SeriesSetting.Count() - 1);
-    for (int s = 1; s <= 8; ++s) {
-        QString name;
-        bool ok = row.size() >= SlotNamesAt + 16 * s;
-        for (int j = 0; j < SlotNameChars && ok; ++j) {
-            const int at = SlotNamesAt + 16 * (s - 1) + 2 * j;
-            const int high = hexDigit(row.at(at)), low = hexDigit(row.at(at + 1));
-            ok = high >= 0 && low >= 0;
-            if (ok)
-                name += QChar(high * 16 + low);
-        }
-        if (ok)
-            names[size_t(s - 1)] = name;
-    }
-    return names;
 }

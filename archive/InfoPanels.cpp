@@ -1,30 +1,13 @@
 // The floating panels' table, placement, drag and LED rules, and the archived slot names.
 #include "InfoPanels.h"
 
-#include "Errors.h"
+#include "Decoders.h"
 
 namespace {
-
-// The characters of the slot-name field of a settings row: slot s, character j at
-// SlotNameStart + SlotNameStride (s - 1) + 2 (j - 1), high digit first.
-constexpr int SlotNameStart = 320;
-constexpr int SlotNameStride = 16;
-constexpr int SlotNameLength = 8;
 
 // Placement of "Return to the past".
 constexpr int ReturnPanelXLimit = 141;
 constexpr int ReturnPanelYLimit = 173;
-
-int hexDigit(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 } // namespace
 
@@ -131,19 +114,7 @@ std::vector<QColor> alarmColors(const std::optional<QString> &label)
 
 QString decodeSlotName(QByteArrayView settingsRow, int slot)
 {
-    QString name;
-    for (int j = 1; j <= SlotNameLength; ++j) {
-        const qsizetype at = SlotNameStart + SlotNameStride * (slot - 1) + 2 * (j - 1);
-        const qsizetype from = std::min(at, settingsRow.size());
-        const QByteArrayView pair =
-                settingsRow.sliced(from, std::min<qsizetype>(2, settingsRow.size() - from));
-        const int high = pair.size() == 2 ? hexDigit(pair[0]) : -1;
-        const int low = pair.size() == 2 ? hexDigit(pair[1]) : -1;
-        if (high < 0 || low < 0)
-            throw EConvertError(ErrorText::invalidInteger(QLatin1Char('$') + QString::fromLatin1(pair)));
-        name += QChar(char16_t(high * 16 + low));
-    }
-    return name;
+    return settingsSlotName(settingsRow, slot);
 }
 
 QString defaultSlotName(int slot)

@@ -37,6 +37,9 @@ void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target);
 // Settings line, 536 characters. The record is unchanged when the time stamp fails; a bad text character
 // stops decoding there, and the fields after it keep their previous values.
 void IdTelnetGet_Sett(QByteArrayView line, TSettRec &target);
+// The name of slot 1..8 alone from a settings line, as IdTelnetGet_Sett reads it into SlotName: throws
+// EConvertError for a pair that is not two hexadecimal digits or a line too short to hold it.
+QString settingsSlotName(QByteArrayView line, int slot);
 
 // A "configuration <key>" reply: "key" "value" in double quotes. Sets the field of the key and returns
 // Configuration, or ConfigurationRefresh for "dhcp", "sntp" and "snmp"; a line without a known key

@@ -183,9 +183,6 @@ struct DeviceState
     TEventsRec PDUEvents;
     TSettRec PDUSett;
     TConfRec PDUConf;
-    // The last archived events row; the change test of the archive decoders runs against it, across
-    // downloads, for the whole run.
-    TEventsRec PrevArchiveEvents;
     TDateTime PDUDateTime = 0; // the device clock of the last "date" reply
     qint32 SDFreeKiB = 0;
     qint32 SDTotalKiB = 0;

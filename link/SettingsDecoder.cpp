@@ -97,3 +97,10 @@ void IdTelnetGet_Sett(QByteArrayView line, TSettRec &target)
     target.OffV = quint8(fields.hex2(OffV));
     target.Firmware = qint32(fields.hex2(Firmware));
 }
+
+QString settingsSlotName(QByteArrayView line, int slot)
+{
+    ShortString<8> name;
+    readText(FieldReader(line), SlotName + 16 * (slot - 1), name);
+    return name.toString();
+}

@@ -24,10 +24,10 @@ qint32 digits(const QString &text)
     return EditorSupport::digitsValue(text);
 }
 
-constexpr qint32 MemoryMin = 2;
-constexpr qint32 MemoryMax = 730;
-constexpr qint32 ZoneMin = -14;
-constexpr qint32 ZoneMax = 14;
+QString days(qint32 value)
+{
+    return EditorSupport::daysText(value);
+}
 
 [[noreturn]] void refuse(const QString &field, const QString &text, qint32 min, qint32 max)
 {
@@ -53,6 +53,7 @@ const CommitValue PduHumidity {HT_Revert, tenthsPercent, 0, 999};
 const CommitValue DeltaMasterSlave {MinSecToVal, ValToMinSec, 5, 5999};
 const CommitValue DeltaTemperature {HT_Revert, Term_Convert, 1, 850};
 const CommitValue DeltaHumidity {HT_Revert, Hum_Convert, 1, 999};
+const CommitValue MemoryPeriod {digits, days, 2, 730};
 
 qint32 read(const QString &text, const CommitValue &rule, const QString &field)
 {
@@ -72,19 +73,19 @@ qint32 memoryPeriod(const QString &text)
 {
     // Only the days shown as a plain whole number: a device's "-5[days]" is not the 5 its digits give.
     static const QRegularExpression shown(QStringLiteral("^[0-9]{1,4}\\[days\\]$"));
-    const qint32 days = shown.match(text).hasMatch() ? digits(text) : 0;
-    if (days < MemoryMin || days > MemoryMax)
-        refuse(QStringLiteral("Memory Period"), text, MemoryMin, MemoryMax);
-    return days;
+    const qint32 value = shown.match(text).hasMatch() ? digits(text) : 0;
+    if (value < MemoryPeriod.min || value > MemoryPeriod.max)
+        refuse(QStringLiteral("Memory Period"), text, MemoryPeriod.min, MemoryPeriod.max);
+    return value;
 }
 
 QString timeZone(const QString &text)
 {
     qint32 zone = 0;
-    const bool reads = TryStrToInt(text, zone) && zone >= ZoneMin && zone <= ZoneMax;
+    const bool reads = TryStrToInt(text, zone) && zone >= TimeZoneMin && zone <= TimeZoneMax;
     const QString shown = zone >= 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone);
     if (!reads || shown != text)
-        refuse(QStringLiteral("TimeZone"), text, ZoneMin, ZoneMax);
+        refuse(QStringLiteral("TimeZone"), text, TimeZoneMin, TimeZoneMax);
     return text;
 }
 

@@ -15,7 +15,8 @@ struct CommitValue
 
 namespace CommitValues {
 
-// The quantities of the slot tabs, ALARMS II and PDU-SETTING.
+// The quantities of the slot tabs, ALARMS II and PDU-SETTING. Their ranges are those the step editors keep
+// the values in, so a Commit takes every value an editor can show.
 extern const CommitValue SoftStartDelay;
 extern const CommitValue MasterSlave;
 extern const CommitValue Thermostat;
@@ -28,6 +29,8 @@ extern const CommitValue PduHumidity;
 extern const CommitValue DeltaMasterSlave;
 extern const CommitValue DeltaTemperature;
 extern const CommitValue DeltaHumidity;
+// The memory period in days ("365[days]"); the Commit reads it through memoryPeriod().
+extern const CommitValue MemoryPeriod;
 
 // The number the text stands for. A text that does not read as a number, a number outside the range,
 // or one whose text is not the text the number is shown as (a device value the display cannot show),
@@ -37,7 +40,12 @@ qint32 read(const QString &text, const CommitValue &rule, const QString &field);
 // The memory period: the text must show a whole number of days ("365[days]") within 2..730.
 qint32 memoryPeriod(const QString &text);
 
-// The time-zone text: a whole number of hours within -14..14 as the up-down writes it ("+0", "-5").
+// The time zone in whole hours, as the PDU-SETTING up-down holds it.
+constexpr qint32 TimeZoneMin = -14;
+constexpr qint32 TimeZoneMax = 14;
+
+// The time-zone text: a whole number of hours within TimeZoneMin..TimeZoneMax as the up-down writes it
+// ("+0", "-5").
 QString timeZone(const QString &text);
 
 } // namespace CommitValues

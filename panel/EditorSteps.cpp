@@ -2,6 +2,7 @@
 // read the editor label, step it and write it back into the editor and the selected row.
 #include "TForm1.h"
 
+#include "CommitValues.h"
 #include "ControlLookup.h"
 #include "Conversions.h"
 #include "EditorSupport.h"
@@ -51,44 +52,41 @@ namespace {
 
 using EditorSupport::comboRow;
 using EditorSupport::control;
-using EditorSupport::daysText;
-using EditorSupport::digitsValue;
 using EditorSupport::spinValue;
-using EditorSupport::tenthsText;
 
-// How one edited quantity is shown, read back and stepped (units of the quantity).
+// How one edited quantity is stepped: its text and range are those its Commit reads it back with.
 struct StepRule
 {
-    std::function<int(const QString &)> fromText;
-    std::function<QString(int)> toText;
-    int min, max, smallStep, largeStep;
+    const CommitValue &value;
+    int smallStep, largeStep;
 };
 
-const QString Celsius = QStringLiteral("[C]");
-const QString Percent = QStringLiteral("[%]");
-
-const StepRule SoftStartDelay {MinSecToVal, ValToMinSec, 0, 5999, 1, 60};
-const StepRule MasterSlave {MS_ReConvert, MS_Convert, 0, 999, 1, 10};
-const StepRule Thermostat {HT_Revert, Term_Convert, 0, 850, 1, 50};
-const StepRule Humidistat {HT_Revert, Hum_Convert, 0, 999, 1, 50};
-const StepRule SlotCurrent {CurrRConvert, Curr_Convert, 0, 1000, 1, 20};
+const StepRule SoftStartDelay {CommitValues::SoftStartDelay, 1, 60};
+const StepRule MasterSlave {CommitValues::MasterSlave, 1, 10};
+const StepRule Thermostat {CommitValues::Thermostat, 1, 50};
+const StepRule Humidistat {CommitValues::Humidistat, 1, 50};
+const StepRule SlotCurrent {CommitValues::SlotCurrent, 1, 20};
 
 // ALARMS II, rows 1..4 of ComboBox5; the same rule for the minimum and the maximum.
 const std::array<StepRule, 4> PduLimits {{
-        {CurrRConvert, Curr_Convert, 0, 1600, 1, 20},
-        {VoltRConvert, VoltConvert, 85, 265, 1, 10},
-        {HT_Revert, [](int v) { return tenthsText(v, Celsius); }, 0, 850, 1, 50},
-        {HT_Revert, [](int v) { return tenthsText(v, Percent); }, 0, 999, 1, 50},
+        {CommitValues::PduCurrent, 1, 20},
+        {CommitValues::PduVoltage, 1, 10},
+        {CommitValues::PduTemperature, 1, 50},
+        {CommitValues::PduHumidity, 1, 50},
 }};
+
+// The PDU units: the Commit sends 0 for "Amper" and 1 for any other text.
+const CommitValue PduUnits {
+        [](const QString &t) { return t == QLatin1String("VoltAmper") ? 1 : 0; },
+        [](int v) { return v == 1 ? QStringLiteral("VoltAmper") : QStringLiteral("Amper"); }, 0, 1};
 
 // PDU-SETTING, rows 1..5 of ComboBox6.
 const std::array<StepRule, 5> PduSettings {{
-        {[](const QString &t) { return t == QLatin1String("VoltAmper") ? 1 : 0; },
-         [](int v) { return v == 1 ? QStringLiteral("VoltAmper") : QStringLiteral("Amper"); }, 0, 1, 1, 1},
-        {MinSecToVal, ValToMinSec, 5, 5999, 1, 60},
-        {HT_Revert, [](int v) { return tenthsText(v, Celsius); }, 1, 850, 1, 50},
-        {HT_Revert, [](int v) { return tenthsText(v, Percent); }, 1, 999, 1, 50},
-        {digitsValue, daysText, 2, 730, 1, 32},
+        {PduUnits, 1, 1},
+        {CommitValues::DeltaMasterSlave, 1, 60},
+        {CommitValues::DeltaTemperature, 1, 50},
+        {CommitValues::DeltaHumidity, 1, 50},
+        {CommitValues::MemoryPeriod, 1, 32},
 }};
 
 } // namespace
@@ -131,12 +129,12 @@ void step(TForm1 *window, QObject *sender, const QString &editorName, const QStr
           const StepRule &rule, const std::function<bool(int)> &accept = {})
 {
     QLabel *editor = control<QLabel>(window, editorName);
-    int value = rule.fromText(editor->text());
-    window->ChangeValue(value, sender, rule.min, rule.max, rule.smallStep, rule.largeStep);
+    int value = rule.value.fromText(editor->text());
+    window->ChangeValue(value, sender, rule.value.min, rule.value.max, rule.smallStep, rule.largeStep);
     if (accept && !accept(value))
         return;
     QLabel *store = control<QLabel>(window, storePrefix, row);
-    const QString text = rule.toText(value);
+    const QString text = rule.value.toText(value);
     editor->setText(text);
     store->setText(text);
 }

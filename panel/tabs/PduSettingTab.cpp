@@ -1,6 +1,7 @@
 // PDU-SETTING: the PDU-wide parameters and their editor, the SD card space and the device clock.
 #include "Tabs.h"
 
+#include "CommitValues.h"
 #include "TabKit.h"
 #include "widgets/DateTimeEdits.h"
 #include "widgets/UpDown.h"
@@ -82,7 +83,7 @@ void buildDateTime(QWidget *page)
     label(box, QStringLiteral("Label208"), QStringLiteral("---"), QRect(110, 107, 30, LabelHeight), 9);
     auto *zone = new TUpDown(box);
     zone->setObjectName(QStringLiteral("UpDown8"));
-    zone->setRange(-14, 14);
+    zone->setRange(CommitValues::TimeZoneMin, CommitValues::TimeZoneMax);
     zone->setPosition(1);
     zone->move(142, 104);
     button(box, QStringLiteral("BitBtn86"), QStringLiteral("Commit"), QRect(200, 104, 96, ButtonHeight));

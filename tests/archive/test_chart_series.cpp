@@ -1,5 +1,4 @@
-// The series of a chart window and the points of a download: look-ups, statistics, shared X columns,
-// slot names.
+// The series of a chart window and the points of a download: look-ups, statistics, shared X columns.
 #include "ChartData.h"
 #include "ChartSeries.h"
 
@@ -211,63 +210,6 @@ TEST(ChartData, LabelsAreKeptByTheEventSeries)
     EXPECT_DOUBLE_EQ(data.SeriesState.Y(0), -1);
     EXPECT_EQ(data.SeriesSetting.Label(0), QStringLiteral("250314080509FF"));
     EXPECT_DOUBLE_EQ(data.SeriesSetting.Y(0), -3);
-}
-
-// ---- Slot names of the last settings row ----
-
-QString settingsRowWithNames(const QList<QByteArray> &pairs)
-{
-    QByteArray line(320, '0');
-    for (const QByteArray &name : pairs)
-        line += name;
-    return QString::fromLatin1(line.leftJustified(536, '0'));
-}
-
-QByteArray hexName(const QByteArray &name)
-{
-    return name.leftJustified(8, ' ').toHex().toUpper();
-}
-
-TEST(SlotNames, DefaultWithoutSettings)
-{
-    ChartData data;
-    const auto names = data.slotNames();
-    for (int s = 1; s <= 8; ++s)
-        EXPECT_EQ(names[size_t(s - 1)], QStringLiteral("Device-%1").arg(s));
-}
-
-TEST(SlotNames, FromTheLastRowABadPairKeepsThatSlotsDefault)
-{
-    ChartData data;
-    QList<QByteArray> first, last;
-    for (int s = 1; s <= 8; ++s) {
-        first.append(hexName("OLD" + QByteArray::number(s)));
-        last.append(hexName("LOAD" + QByteArray::number(s)));
-    }
-    last[2] = "4C4FG1444C4F4144"; // slot 3: "G1" is no pair of hexadecimal digits
-    last[4] = "4C4F41442 202020"; // slot 5: a blank inside a pair
-    data.addSettingPoint(1, settingsRowWithNames(first).toLatin1());
-    data.addSettingPoint(2, settingsRowWithNames(last).toLatin1());
-    const auto names = data.slotNames();
-    EXPECT_EQ(names[0], QStringLiteral("LOAD1   "));
-    EXPECT_EQ(names[1].size(), 8);
-    EXPECT_EQ(names[2], QStringLiteral("Device-3"));
-    EXPECT_EQ(names[3], QStringLiteral("LOAD4   "));
-    EXPECT_EQ(names[4], QStringLiteral("Device-5"));
-    EXPECT_EQ(names[7], QStringLiteral("LOAD8   "));
-}
-
-TEST(SlotNames, AShortRowNamesOnlyTheSlotsItHolds)
-{
-    ChartData data;
-    QByteArray line(320, '0');
-    line += hexName("A") + hexName("B") + "4C4F"; // slots 1 and 2 whole, slot 3 cut
-    data.addSettingPoint(1, line);
-    const auto names = data.slotNames();
-    EXPECT_EQ(names[0], QStringLiteral("A       "));
-    EXPECT_EQ(names[1], QStringLiteral("B       "));
-    EXPECT_EQ(names[2], QStringLiteral("Device-3"));
-    EXPECT_EQ(names[7], QStringLiteral("Device-8"));
 }
 
 } // namespace

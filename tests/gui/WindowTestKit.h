@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 
 #include "ControlLookup.h"
+#include "support/TestDevice.h"
 #include "tabs/TabKit.h"
 #include "widgets/Shape.h"
 
@@ -28,6 +29,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace WindowTestKit {
@@ -53,6 +55,20 @@ inline bool showWithoutUnlock(TForm1 &window)
     if (auto *timer12 = window.findChild<QTimer *>(QStringLiteral("Timer12")))
         timer12->stop();
     return QTest::qWaitForWindowExposed(&window);
+}
+
+// What opening the test device from the address book leaves: the connection box shown and typed into
+// (the password box holds only a mask) and the stored password given to the link.
+inline void typeDeviceIntoConnectionBox(TForm1 &window, const TestDevice &device, const QString &passwordMask)
+{
+    window.AccessCredentialsShow(true);
+    const std::pair<const char *, QString> box[] = {{"Edit24", device.address()},
+                                                    {"Edit34", QString::number(device.port())},
+                                                    {"Edit22", device.login},
+                                                    {"Edit23", passwordMask}};
+    for (const auto &[name, text] : box)
+        QTest::keyClicks(findControl<QLineEdit>(&window, QString::fromLatin1(name)), text);
+    window.link().setDevicePassword(device.password);
 }
 
 // Which icon of the list a box shows: 0..2, or -1 when none.

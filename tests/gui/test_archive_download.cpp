@@ -2,6 +2,7 @@
 // "Cancel", and downloads from the test device that end with the chart window shown.
 #include "ArchiveDecoders.h"
 #include "ArchiveRequest.h"
+#include "ArchiveTestKit.h"
 #include "ChartWindow.h"
 #include "Conversions.h"
 #include "TForm1.h"
@@ -24,48 +25,20 @@
 
 #include <algorithm>
 
+using namespace ArchiveTestKit;
 using namespace WindowTestKit;
 
 namespace {
 
-constexpr TDateTime Day = 45730.0; // 2025.03.14
-
-LinkTiming archiveTiming()
-{
-    LinkTiming timing = fastTiming();
-    timing.chartShowTickMs = 20;
-    return timing;
-}
-
-class ArchiveTab : public ::testing::Test
+class ArchiveTab : public ArchiveWindow
 {
 protected:
     void SetUp() override
     {
-        setWorkstationYearOverride(2025);
-        window = std::make_unique<TForm1>(archiveTiming());
-        ASSERT_TRUE(showWithoutUnlock(*window));
+        ArchiveWindow::SetUp();
         window->findChild<QTabWidget *>(QStringLiteral("PDU_Setting"))->setCurrentIndex(11);
-        setPeriod(Day, 8, Day, 9);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        setWorkstationYearOverride(0);
     }
 
-    template<typename T = QWidget>
-    T *control(const char *name) const
-    {
-        return findControl<T>(window.get(), QString::fromLatin1(name));
-    }
-    void setPeriod(TDateTime fromDay, int fromHour, TDateTime toDay, int toHour)
-    {
-        control<TLSDateEdit>("LSDateEdit4")->setDateTimeValue(fromDay);
-        control<TLSTimeEdit>("LSTimeEdit4")->setTime(QTime(fromHour, 0));
-        control<TLSDateEdit>("LSDateEdit5")->setDateTimeValue(toDay);
-        control<TLSTimeEdit>("LSTimeEdit5")->setTime(QTime(toHour, 0));
-    }
     void click(const char *name) { QTest::mouseClick(control<QPushButton>(name), Qt::LeftButton); }
     QListWidget *kinds() const { return control<QListWidget>("CheckListBox1"); }
     // Clicks the check box of a kind in the open kinds list.
@@ -82,9 +55,6 @@ protected:
         return control<TplShapeProgress>(QStringLiteral("plShapeProgress%1").arg(kind).toLatin1())->value();
     }
     QList<TForm2 *> chartWindows() const { return window->findChildren<TForm2 *>(); }
-
-    MessageBoxWatcher watcher;
-    std::unique_ptr<TForm1> window;
 };
 
 TEST_F(ArchiveTab, KindsListEnablesTheEditorsAndGetData)
@@ -239,33 +209,16 @@ protected:
     void SetUp() override
     {
         ArchiveTab::SetUp();
-        window->AccessCredentialsShow(true);
-        QTest::keyClicks(control<QLineEdit>("Edit24"), device.address());
-        QTest::keyClicks(control<QLineEdit>("Edit34"), QString::number(device.port()));
-        QTest::keyClicks(control<QLineEdit>("Edit22"), device.login);
-        QTest::keyClicks(control<QLineEdit>("Edit23"), QStringLiteral("#klszypyetum#$"));
-        window->link().setDevicePassword(device.password);
+        typeDeviceIntoConnectionBox(*window, device, QStringLiteral("#klszypyetum#$"));
         // Replies cut inside rows; the login prompts whole, as a session may end between two entries.
         device.splitLoginPrompts = false;
-    }
-
-    // The archive rows the device sent for a kind ("mea", "evt", "set"), by its requests.
-    QList<QByteArray> sentRows(const char *type) const
-    {
-        QList<QByteArray> rows;
-        for (const QString &command : device.commands) {
-            const auto request = DeviceArchive::parse(command);
-            if (request && request->type == QLatin1String(type))
-                rows += *device.archive.reply(command);
-        }
-        return rows;
     }
 
     // Every series holds exactly the good rows the device sent, by the rules of the chart.
     void expectSeriesHoldTheSentRows(const ChartData &data, TDateTime start)
     {
         int measurementRows = 0, temperatures = 0, humidities = 0;
-        for (const QByteArray &row : sentRows("mea")) {
+        for (const QByteArray &row : sentRows(device, "mea")) {
             TDataRec rec;
             try {
                 IdTelnetGet_Data(row, rec);
@@ -294,7 +247,7 @@ protected:
 
         QStringList states, alarms;
         TEventsRec prev;
-        for (const QByteArray &row : sentRows("evt")) {
+        for (const QByteArray &row : sentRows(device, "evt")) {
             TEventsRec rec;
             try {
                 IdTelnetGet_Events(row, rec);
@@ -315,7 +268,7 @@ protected:
         EXPECT_EQ(pointsOf(data.SeriesAlarm), alarms);
 
         QStringList settings;
-        for (const QByteArray &row : sentRows("set")) {
+        for (const QByteArray &row : sentRows(device, "set")) {
             try {
                 const TDateTime t = IdTelnetGet_Time(row);
                 settings << Formats::DateTimeToStr(std::max(t, start)) + QLatin1Char(' ')
@@ -332,13 +285,6 @@ protected:
             points << Formats::DateTimeToStr(s.X(i)) + QLatin1Char(' ') + s.Label(i);
         return points;
     }
-    bool waitForShownChart(int timeoutMs = 20000)
-    {
-        return QTest::qWaitFor(
-                [&] { return window->ArchiveChartWindow && window->ArchiveChartWindow->isVisible(); },
-                timeoutMs);
-    }
-
     TestDevice device;
 };
 

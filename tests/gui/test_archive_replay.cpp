@@ -1,15 +1,14 @@
 // A download from the test device replayed into the main window: "Back in Time" and "Apply" fill the
 // DASHBOARD with the archived instant, blank the groups the archive does not hold and hold the Commits.
+#include "ArchiveTestKit.h"
 #include "ChartPlot.h"
 #include "ChartWindow.h"
 #include "Decoders.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
-#include "support/DeviceArchive.h"
 #include "support/TestDevice.h"
 #include "support/WindowProbe.h"
 #include "tabs/TabKit.h"
-#include "widgets/DateTimeEdits.h"
 #include "widgets/Led.h"
 
 #include <QComboBox>
@@ -26,44 +25,20 @@
 
 #include <gtest/gtest.h>
 
+using namespace ArchiveTestKit;
 using namespace WindowTestKit;
 
 namespace {
 
-constexpr TDateTime Day = 45730.0; // 2025.03.14
-
-class ArchiveReplay : public ::testing::Test
+class ArchiveReplay : public ArchiveWindow
 {
 protected:
     void SetUp() override
     {
-        setWorkstationYearOverride(2025);
-        LinkTiming timing = fastTiming();
-        timing.chartShowTickMs = 20;
-        window = std::make_unique<TForm1>(timing);
-        ASSERT_TRUE(showWithoutUnlock(*window));
-        control<TLSDateEdit>("LSDateEdit4")->setDateTimeValue(Day);
-        control<TLSTimeEdit>("LSTimeEdit4")->setTime(QTime(8, 0));
-        control<TLSDateEdit>("LSDateEdit5")->setDateTimeValue(Day);
-        control<TLSTimeEdit>("LSTimeEdit5")->setTime(QTime(9, 0));
-        window->AccessCredentialsShow(true);
-        QTest::keyClicks(control<QLineEdit>("Edit24"), device.address());
-        QTest::keyClicks(control<QLineEdit>("Edit34"), QString::number(device.port()));
-        QTest::keyClicks(control<QLineEdit>("Edit22"), device.login);
-        QTest::keyClicks(control<QLineEdit>("Edit23"), QStringLiteral("#klszypyetum#$"));
-        window->link().setDevicePassword(device.password);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        setWorkstationYearOverride(0);
+        ArchiveWindow::SetUp();
+        typeDeviceIntoConnectionBox(*window, device, QStringLiteral("#klszypyetum#$"));
     }
 
-    template<typename T = QWidget>
-    T *control(const char *name) const
-    {
-        return findControl<T>(window.get(), QString::fromLatin1(name));
-    }
     QString text(const char *name) const { return control(name)->property("text").toString(); }
 
     // Downloads the period and returns its chart window, shown.
@@ -71,8 +46,7 @@ protected:
     {
         window->findChild<QTabWidget *>(QStringLiteral("PDU_Setting"))->setCurrentIndex(11);
         QTest::mouseClick(control<QPushButton>("BitBtn11"), Qt::LeftButton);
-        const bool shown = QTest::qWaitFor(
-                [&] { return window->ArchiveChartWindow && window->ArchiveChartWindow->isVisible(); }, 20000);
+        const bool shown = waitForShownChart();
         EXPECT_TRUE(shown) << WindowProbe::monitorLines(*window).join('\n').toStdString();
         return shown ? window->ArchiveChartWindow.data() : nullptr;
     }
@@ -82,24 +56,16 @@ protected:
     Record lastSentAtOrBefore(const char *type, TDateTime x, void (*decode)(QByteArrayView, Record &))
     {
         Record last;
-        for (const QString &command : device.commands) {
-            const auto request = DeviceArchive::parse(command);
-            if (!request || request->type != QLatin1String(type))
-                continue;
-            const std::optional<QList<QByteArray>> rows = device.archive.reply(command);
-            for (const QByteArray &row : *rows) {
-                Record rec;
-                decode(row, rec);
-                if (rec.Time <= x)
-                    last = rec;
-            }
+        for (const QByteArray &row : sentRows(device, type)) {
+            Record rec;
+            decode(row, rec);
+            if (rec.Time <= x)
+                last = rec;
         }
         return last;
     }
 
-    MessageBoxWatcher watcher;
     TestDevice device;
-    std::unique_ptr<TForm1> window;
 };
 
 TEST_F(ArchiveReplay, ApplyFillsTheDashboardWithTheArchivedInstant)

@@ -22,14 +22,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(WindowTestKit::showWithoutUnlock(window));
-        window.AccessCredentialsShow(true);
-        const std::pair<const char *, QString> box[] = {{"Edit24", device.address()},
-                                                        {"Edit34", QString::number(device.port())},
-                                                        {"Edit22", device.login},
-                                                        {"Edit23", QStringLiteral("#####")}};
-        for (const auto &[name, text] : box)
-            QTest::keyClicks(control<QLineEdit>(name), text);
-        window.link().setDevicePassword(device.password);
+        WindowTestKit::typeDeviceIntoConnectionBox(window, device, QStringLiteral("#####"));
     }
 
     template<typename T = QWidget>

@@ -66,14 +66,7 @@ TEST(DisplayAgainstDevice, GetDataFillsTheDashboard)
     // No start-up unlock of the address book: this test opens the device by the connection box.
     findControl<QTimer>(&window, QStringLiteral("Timer12"))->stop();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.AccessCredentialsShow(true);
-    const std::pair<const char *, QString> box[] = {{"Edit24", device.address()},
-                                                    {"Edit34", QString::number(device.port())},
-                                                    {"Edit22", device.login},
-                                                    {"Edit23", QStringLiteral("#####")}};
-    for (const auto &[name, text] : box)
-        QTest::keyClicks(findControl<QLineEdit>(&window, QString::fromLatin1(name)), text);
-    window.link().setDevicePassword(device.password);
+    typeDeviceIntoConnectionBox(window, device, QStringLiteral("#####"));
 
     auto text = [&](const char *name) {
         return findControl<QWidget>(&window, QString::fromLatin1(name))->property("text").toString();

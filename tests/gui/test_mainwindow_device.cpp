@@ -31,12 +31,7 @@ protected:
         window = std::make_unique<TForm1>(fastTiming());
         ASSERT_TRUE(showWithoutUnlock(*window));
         // What opening the device from the address book leaves in the connection box.
-        window->AccessCredentialsShow(true);
-        type("Edit24", device.address());
-        type("Edit34", QString::number(device.port()));
-        type("Edit22", device.login);
-        type("Edit23", QStringLiteral("#klszypyetum#$"));
-        window->link().setDevicePassword(device.password);
+        typeDeviceIntoConnectionBox(*window, device, QStringLiteral("#klszypyetum#$"));
         monitor(*window)->clear();
     }
 

@@ -24,8 +24,6 @@ using namespace WindowProbe;
 
 namespace {
 
-using Entries = QList<QPair<QString, QString>>;
-
 class ToolBar : public ::testing::Test
 {
 protected:
@@ -76,11 +74,7 @@ TEST_F(ToolBar, GetDataQueuesTheFourPeriodicReads)
     holdQueue();
     window->AccessCredentialsShow(true);
     click("BitBtn16");
-    EXPECT_EQ(queuedEntries(window->link()),
-              (Entries {{"get_data", "get --type mea"},
-                        {"get_events", "get --type evt"},
-                        {"get_sett", "get --type set"},
-                        {"get_pdu_date", "date"}}));
+    EXPECT_EQ(queuedEntries(window->link()), periodicReadEntries());
     EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 4"));
     click("BitBtn16");
     EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 8"));
@@ -91,24 +85,7 @@ TEST_F(ToolBar, GetAllDataQueuesTheTwentyTwoReadsInOrder)
     holdQueue();
     window->AccessCredentialsShow(true);
     click("BitBtn4");
-    Entries expected {{"get_data", "get --type mea"},
-                      {"get_events", "get --type evt"},
-                      {"get_login", "configuration login"},
-                      {"get_ip", "configuration ip"},
-                      {"get_netmask", "configuration netmask"},
-                      {"get_gateway", "configuration gateway"},
-                      {"get_dhcp", "configuration dhcp"},
-                      {"get_sntp", "configuration sntp"},
-                      {"get_cleanup", "configuration cleanup"},
-                      {"get_mac", "configuration mac"},
-                      {"get_timezone", "configuration timezone"},
-                      {"get_snmp", "configuration snmp"},
-                      {"get_snmp_all", "configuration snmp_all"}};
-    for (int n = 1; n <= 6; ++n)
-        expected.append({QStringLiteral("get_snmp_manager%1").arg(n),
-                         QStringLiteral("configuration snmp_manager%1").arg(n)});
-    expected.append({{"get_sett", "get --type set"}, {"get_sd_status", "getfree"}, {"get_pdu_date", "date"}});
-    EXPECT_EQ(queuedEntries(window->link()), expected);
+    EXPECT_EQ(queuedEntries(window->link()), fullReadEntries());
     EXPECT_EQ(counter(), QStringLiteral("CmdQueue: 22"));
 }
 

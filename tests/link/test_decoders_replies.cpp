@@ -38,7 +38,6 @@ TEST(ConfigurationLine, EmptyRecordHasAnEmptyTimeZone)
     EXPECT_EQ(state.PDUSett.SlotName[8].size(), 0);
     EXPECT_EQ(state.PDUData, TDataRec {});
     EXPECT_EQ(state.PDUEvents, TEventsRec {});
-    EXPECT_EQ(state.PrevArchiveEvents, TEventsRec {});
     EXPECT_EQ(state.PDUDateTime, 0.0);
     EXPECT_EQ(state.SDFreeKiB, 0);
     EXPECT_EQ(state.SDTotalKiB, 0);

@@ -108,48 +108,10 @@ TEST_F(Queue, CounterFollowsEveryChange)
     EXPECT_EQ(probe.queueCleared, 1);
 }
 
-// The two polling lists, written out entry by entry: tags, texts and order.
 using Entries = QList<QPair<QString, QString>>;
 
-Entries entries(std::initializer_list<std::pair<const char *, const char *>> list)
-{
-    Entries out;
-    for (const auto &[tag, text] : list)
-        out.append({QString::fromLatin1(tag), QString::fromLatin1(text)});
-    return out;
-}
-
-const Entries PeriodicEntries = entries({
-        {"get_data", "get --type mea"},
-        {"get_events", "get --type evt"},
-        {"get_sett", "get --type set"},
-        {"get_pdu_date", "date"},
-});
-
-const Entries FullReadEntries = entries({
-        {"get_data", "get --type mea"},
-        {"get_events", "get --type evt"},
-        {"get_login", "configuration login"},
-        {"get_ip", "configuration ip"},
-        {"get_netmask", "configuration netmask"},
-        {"get_gateway", "configuration gateway"},
-        {"get_dhcp", "configuration dhcp"},
-        {"get_sntp", "configuration sntp"},
-        {"get_cleanup", "configuration cleanup"},
-        {"get_mac", "configuration mac"},
-        {"get_timezone", "configuration timezone"},
-        {"get_snmp", "configuration snmp"},
-        {"get_snmp_all", "configuration snmp_all"},
-        {"get_snmp_manager1", "configuration snmp_manager1"},
-        {"get_snmp_manager2", "configuration snmp_manager2"},
-        {"get_snmp_manager3", "configuration snmp_manager3"},
-        {"get_snmp_manager4", "configuration snmp_manager4"},
-        {"get_snmp_manager5", "configuration snmp_manager5"},
-        {"get_snmp_manager6", "configuration snmp_manager6"},
-        {"get_sett", "get --type set"},
-        {"get_sd_status", "getfree"},
-        {"get_pdu_date", "date"},
-});
+const Entries PeriodicEntries = periodicReadEntries();
+const Entries FullReadEntries = fullReadEntries();
 
 QList<QString> textsOf(const Entries &list)
 {

@@ -13,6 +13,11 @@ class PduLink;
 // The queue's entries behind the sentinel, head first, as (tag, text).
 QList<QPair<QString, QString>> queuedEntries(const PduLink &link);
 
+// The two polling lists, written out entry by entry: the four periodic reads ("GetData") and the full
+// read ("GetAllData"), as (tag, text) in the order they are queued.
+QList<QPair<QString, QString>> periodicReadEntries();
+QList<QPair<QString, QString>> fullReadEntries();
+
 // Records what a link reports to the window: monitor lines, queue counts, messages, decoded lines.
 class LinkProbe : public QObject
 {
