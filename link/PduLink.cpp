@@ -163,8 +163,18 @@ void PduLink::Timer3Timer()
     if (!QueueRunning)
         return;
     // The device ends the session on "quit"; it goes out again on every tick until it has.
-    if (LinkReady && LoggedIn && CommandInQueue() == 0)
+    if (LinkReady && LoggedIn && CommandInQueue() == 0) {
         IdTelnet1WyslijKomende(QuitText);
+        m_quitSent = true;
+    }
+    // Entries queued after "quit" would go out on a session the device is ending (or has ended, its
+    // disconnection not yet handed on) and be cut off; a restart would even count as done. The session
+    // is closed here, and they go out on the next one.
+    if (LinkReady && LoggedIn && CommandInQueue() > 0 && (m_quitSent || !m_client->isConnected())) {
+        m_client->clearInputBuffer();
+        m_client->disconnectFromDevice();
+        LoggedIn = false;
+    }
     if (LinkReady && LoggedIn)
         DoNextCommand();
     // While a connect is pending, or the last session's end is still to be handed on, the tick starts
@@ -344,6 +354,7 @@ void PduLink::IdTelnetAutoryzacja(const QByteArray &chunk)
             return;
         } else if (word == LoggedInPrompt) {
             m_idleTimer.stop();
+            m_quitSent = false;
             monitorEvent(QStringLiteral("Connection authenticated!"));
             emit connectedChanged(true);
             LoggedIn = true;

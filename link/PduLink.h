@@ -180,6 +180,7 @@ private:
     QString m_secretText;
     QString m_secretShown;
     QString m_secret;
+    bool m_quitSent = false; // "quit" has gone out on the logged-in session
     bool m_droppingLine = false; // the line being received passed MaxReplyLine
     std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
     QTimer m_timer3;
