@@ -2,7 +2,9 @@
 // read-back follow, and the tab then shows what the device took.
 #include "CommitTestKit.h"
 
+#include "TelnetClient.h"
 #include "support/Wait.h"
+#include "support/WindowProbe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -134,6 +136,45 @@ TEST_F(CommitAgainstDevice, RepliesCountForTheDeviceTheSessionWasOpenedTo)
                     .arg(device.port())
                     .arg(other));
     EXPECT_EQ(window.link().CommandInQueue(), 0);
+}
+
+// The box names the device the tabs were read from again, but the session still open (stopped with
+// "Stop") is to another one: a Commit would queue its writes behind that session's reads and they would
+// reach the other device. It is refused until the session has ended.
+TEST_F(CommitAgainstDevice, NoWriteGoesOutOnASessionToAnotherDevice)
+{
+    readAll();
+    ASSERT_TRUE(
+            waitUntil([&] { return device.openConnections() == 0 && !window.link().client().isClosing(); }));
+    TestDevice other;
+    QLineEdit *port = control<QLineEdit>("Edit34");
+    const auto retypePort = [&](quint16 to) {
+        port->clear();
+        QTest::keyClicks(port, QString::number(to));
+    };
+    retypePort(other.port());
+    click("BitBtn16"); // GetData from the other device
+    ASSERT_TRUE(waitUntil([&] { return !other.commands.isEmpty(); }, 10000))
+            << watcher.texts().join(QLatin1Char('\n')).toStdString() << "\n"
+            << WindowProbe::monitorLines(window).join(QLatin1Char('\n')).toStdString();
+    click("BitBtn10"); // "Stop": the session to the other device stays open
+    ASSERT_FALSE(other.commands.contains(QStringLiteral("get --type set")));
+    retypePort(device.port());
+
+    click("BitBtn95");
+    EXPECT_TRUE(waitUntil([&] { return !watcher.texts().isEmpty(); }, 5000));
+    EXPECT_EQ(
+            watcher.texts().value(0),
+            QStringLiteral("The link is still open to %1:%2, but the connection box names %1:%3: wait until "
+                           "it has closed before you commit PDU-DISPLAY.")
+                    .arg(device.address())
+                    .arg(other.port())
+                    .arg(device.port()));
+    click("BitBtn10"); // "Start"
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0 && other.openConnections() == 0; },
+                          10000));
+    for (const QString &command : other.commands)
+        EXPECT_FALSE(command.startsWith(QLatin1String("set "))) << command.toStdString();
 }
 
 } // namespace
