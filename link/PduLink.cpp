@@ -510,10 +510,12 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
             }
             // The byte after a CR joins the line the CR has just completed; LF and a second CR do not.
             byte = *p;
+            m_lineEndAt = ReplyLine.size();
             if (byte != '\r' && byte != '\n')
                 appendToLine(&byte, 1);
             if (completed)
                 handleReplyLine(*entry);
+            m_lineEndAt = -1;
             if (byte == '>')
                 endOfCommand(*entry);
             ++p;
@@ -569,13 +571,13 @@ void PduLink::recordChunkError(std::exception_ptr error)
         m_chunkError = std::move(error);
 }
 
-// The echo counts only as a whole: it ends the line or a blank follows it, so "configuration password
-// abc" is no echo of the password "a".
+// The echo counts only as a whole: it ends the line (at its CR, also when the byte after the CR joined
+// the line) or a blank follows it, so "configuration password abc" is no echo of the password "a".
 void PduLink::maskSecret(QString &line) const
 {
     for (qsizetype at = line.indexOf(m_secretText); at >= 0; at = line.indexOf(m_secretText, at + 1)) {
         const qsizetype end = at + m_secretText.size();
-        if (end == line.size() || line.at(end) == QLatin1Char(' ')) {
+        if (end == line.size() || end == m_lineEndAt || line.at(end) == QLatin1Char(' ')) {
             line.replace(at, m_secretText.size(), m_secretShown);
             at += m_secretShown.size() - 1;
         }
