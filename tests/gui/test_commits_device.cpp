@@ -18,6 +18,14 @@ using WindowTestKit::MessageBoxWatcher;
 
 namespace {
 
+// A silent device is given up on after 2.5 s, so a test can wait for it.
+LinkTiming commitTiming()
+{
+    LinkTiming timing = WindowTestKit::fastTiming();
+    timing.idleTimeoutMs = 2500;
+    return timing;
+}
+
 class CommitAgainstDevice : public ::testing::Test
 {
 protected:
@@ -60,7 +68,7 @@ protected:
 
     TestDevice device;
     MessageBoxWatcher watcher;
-    TForm1 window {WindowTestKit::fastTiming()};
+    TForm1 window {commitTiming()};
 };
 
 TEST_F(CommitAgainstDevice, SoftStartWritesPausesAndReadsBack)
@@ -175,6 +183,35 @@ TEST_F(CommitAgainstDevice, NoWriteGoesOutOnASessionToAnotherDevice)
                           10000));
     for (const QString &command : other.commands)
         EXPECT_FALSE(command.startsWith(QLatin1String("set "))) << command.toStdString();
+}
+
+// The device falls silent during the read-back of a write: the idle time-out stops processing with the
+// read kept, and "Start" finishes the read-back without sending the write again.
+TEST_F(CommitAgainstDevice, StartAfterASilentReadBackDoesNotWriteAgain)
+{
+    readAll();
+    const QString write = QStringLiteral("set pdu_name 5241434B2D372020");
+    bool silenced = false;
+    QObject::connect(&device, &TestDevice::commandReceived, &window, [&](const QString &command) {
+        if (command == QLatin1String("get --type set") && device.commands.contains(write) && !silenced)
+            device.commandPromptNever = silenced = true;
+    });
+    control<QLineEdit>("Edit72")->setText(QStringLiteral("RACK-7"));
+    click("BitBtn95");
+    ASSERT_TRUE(waitUntil([&] { return !watcher.texts().isEmpty(); }, 10000));
+    EXPECT_TRUE(watcher.texts().first().startsWith(QStringLiteral("Read timed out.")))
+            << watcher.texts().first().toStdString();
+    EXPECT_TRUE(watcher.texts().first().contains(QStringLiteral("\"get_sett get --type set\"")));
+    EXPECT_EQ(text("BitBtn10"), QStringLiteral("Start"));
+    EXPECT_EQ(window.link().CommandInQueue(), 1);
+
+    device.commandPromptNever = false;
+    click("BitBtn10");
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    EXPECT_EQ(text("Edit20"), QStringLiteral("RACK-7  "));
+    EXPECT_EQ(device.commands.count(write), 1);
+    EXPECT_EQ(commandsFrom(write).count(QStringLiteral("get --type set")), 2);
+    EXPECT_EQ(watcher.texts().size(), 1) << watcher.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
