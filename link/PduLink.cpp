@@ -614,6 +614,9 @@ void PduLink::endOfCommand(const TagEntry &entry)
     m_idleTimer.stop();
     emit monitorLine(QStringLiteral("End of command ") + CurrentTag);
     queueChanged(); // still counts the entry about to leave
+    // A ">" after the command has ended removes the next entry before it is sent.
+    if (const T_Command *head = GetCommandFromQueue(); head && LinkReady)
+        archiveEntryRemovedUnsent(*head);
     ClearCommandQueue();
     LinkReady = true;
     if (entry.kind == TagKind::ArchiveRead) {

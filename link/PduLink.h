@@ -161,6 +161,7 @@ private:
     void handleArchiveRow(const TagEntry &entry);
     void archiveReadEnded(const TagEntry &entry);
     void archiveKindCompleted(int kind);
+    void archiveEntryRemovedUnsent(const T_Command &entry);
     void archiveQueueCleared();
     std::deque<ArchiveDownload> m_archiveDownloads;
     ArchiveDownload *m_archiveDownload = nullptr; // the download of the archive entry in flight
