@@ -163,8 +163,18 @@ void PduLink::Timer3Timer()
     if (!QueueRunning)
         return;
     // The device ends the session on "quit"; it goes out again on every tick until it has.
-    if (LinkReady && LoggedIn && CommandInQueue() == 0)
+    if (LinkReady && LoggedIn && CommandInQueue() == 0) {
         IdTelnet1WyslijKomende(QuitText);
+        m_quitSent = true;
+    }
+    // Entries queued after "quit" would go out on a session the device is ending (or has ended, its
+    // disconnection not yet handed on) and be cut off; a restart would even count as done. The session
+    // is closed here, and they go out on the next one.
+    if (LinkReady && LoggedIn && CommandInQueue() > 0 && (m_quitSent || !m_client->isConnected())) {
+        m_client->clearInputBuffer();
+        m_client->disconnectFromDevice();
+        LoggedIn = false;
+    }
     if (LinkReady && LoggedIn)
         DoNextCommand();
     // While a connect is pending, or the last session's end is still to be handed on, the tick starts
@@ -344,6 +354,7 @@ void PduLink::IdTelnetAutoryzacja(const QByteArray &chunk)
             return;
         } else if (word == LoggedInPrompt) {
             m_idleTimer.stop();
+            m_quitSent = false;
             monitorEvent(QStringLiteral("Connection authenticated!"));
             emit connectedChanged(true);
             LoggedIn = true;
@@ -499,10 +510,12 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
             }
             // The byte after a CR joins the line the CR has just completed; LF and a second CR do not.
             byte = *p;
+            m_lineEndAt = ReplyLine.size();
             if (byte != '\r' && byte != '\n')
                 appendToLine(&byte, 1);
             if (completed)
                 handleReplyLine(*entry);
+            m_lineEndAt = -1;
             if (byte == '>')
                 endOfCommand(*entry);
             ++p;
@@ -558,13 +571,13 @@ void PduLink::recordChunkError(std::exception_ptr error)
         m_chunkError = std::move(error);
 }
 
-// The echo counts only as a whole: it ends the line or a blank follows it, so "configuration password
-// abc" is no echo of the password "a".
+// The echo counts only as a whole: it ends the line (at its CR, also when the byte after the CR joined
+// the line) or a blank follows it, so "configuration password abc" is no echo of the password "a".
 void PduLink::maskSecret(QString &line) const
 {
     for (qsizetype at = line.indexOf(m_secretText); at >= 0; at = line.indexOf(m_secretText, at + 1)) {
         const qsizetype end = at + m_secretText.size();
-        if (end == line.size() || line.at(end) == QLatin1Char(' ')) {
+        if (end == line.size() || end == m_lineEndAt || line.at(end) == QLatin1Char(' ')) {
             line.replace(at, m_secretText.size(), m_secretShown);
             at += m_secretShown.size() - 1;
         }
@@ -601,6 +614,9 @@ void PduLink::endOfCommand(const TagEntry &entry)
     m_idleTimer.stop();
     emit monitorLine(QStringLiteral("End of command ") + CurrentTag);
     queueChanged(); // still counts the entry about to leave
+    // A ">" after the command has ended removes the next entry before it is sent.
+    if (const T_Command *head = GetCommandFromQueue(); head && LinkReady)
+        archiveEntryRemovedUnsent(*head);
     ClearCommandQueue();
     LinkReady = true;
     if (entry.kind == TagKind::ArchiveRead) {

@@ -161,6 +161,7 @@ private:
     void handleArchiveRow(const TagEntry &entry);
     void archiveReadEnded(const TagEntry &entry);
     void archiveKindCompleted(int kind);
+    void archiveEntryRemovedUnsent(const T_Command &entry);
     void archiveQueueCleared();
     std::deque<ArchiveDownload> m_archiveDownloads;
     ArchiveDownload *m_archiveDownload = nullptr; // the download of the archive entry in flight
@@ -180,7 +181,10 @@ private:
     QString m_secretText;
     QString m_secretShown;
     QString m_secret;
+    bool m_quitSent = false; // "quit" has gone out on the logged-in session
     bool m_droppingLine = false; // the line being received passed MaxReplyLine
+    // Where the CR stood in the line being handled, when the byte after it joined the line; -1 otherwise.
+    qsizetype m_lineEndAt = -1;
     std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
     QTimer m_timer3;
     QTimer m_timer4;

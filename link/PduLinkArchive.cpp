@@ -121,6 +121,19 @@ void PduLink::archiveKindCompleted(int kind)
     }
 }
 
+// The entry left the queue without being started: its kind has ended all the same, so the download
+// neither waits for it nor hands the next kind's rows to no one.
+void PduLink::archiveEntryRemovedUnsent(const T_Command &entry)
+{
+    const TagEntry *known = TagTable::find(entry.Tag);
+    const int kind = known ? known->archiveKind : 0;
+    if (kind == 0 || m_archiveDownloads.empty() || m_archiveDownloads.front().nextKind != kind)
+        return;
+    m_archiveDownload = &m_archiveDownloads.front();
+    m_archiveDownload->nextKind = kind + 1;
+    archiveKindCompleted(kind);
+}
+
 void PduLink::archiveQueueCleared()
 {
     m_archiveDownloads.clear();

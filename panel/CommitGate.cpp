@@ -7,6 +7,7 @@
 #include "ControlLookup.h"
 #include "Conversions.h"
 #include "Guard.h"
+#include "TelnetClient.h"
 #include "widgets/UpDown.h"
 
 #include <QLabel>
@@ -121,6 +122,13 @@ void TForm1::requireDeviceValues(const QStringList &readTags, const QString &wha
                                    "read this device before you commit %3.")
                             .arg(read->text(), box.text(), what));
     }
+    // Writes queue behind whatever the open session still has to do, and go out on it.
+    const TelnetClient &client = m_link.client();
+    const DeviceIdentity session {m_link.sessionBox().address, m_link.sessionBox().port};
+    if ((m_link.LoggedIn || client.isConnected() || client.isConnecting()) && session != box)
+        throw ZudavError(QStringLiteral("The link is still open to %1, but the connection box names %2: wait "
+                                        "until it has closed before you commit %3.")
+                                 .arg(session.text(), box.text(), what));
 }
 
 void TForm1::syncTimeZoneUpDown()

@@ -2,7 +2,9 @@
 // read-back follow, and the tab then shows what the device took.
 #include "CommitTestKit.h"
 
+#include "TelnetClient.h"
 #include "support/Wait.h"
+#include "support/WindowProbe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,14 @@ using namespace CommitTestKit;
 using WindowTestKit::MessageBoxWatcher;
 
 namespace {
+
+// A silent device is given up on after 2.5 s, so a test can wait for it.
+LinkTiming commitTiming()
+{
+    LinkTiming timing = WindowTestKit::fastTiming();
+    timing.idleTimeoutMs = 2500;
+    return timing;
+}
 
 class CommitAgainstDevice : public ::testing::Test
 {
@@ -51,7 +61,7 @@ protected:
 
     TestDevice device;
     MessageBoxWatcher watcher;
-    TForm1 window {WindowTestKit::fastTiming()};
+    TForm1 window {commitTiming()};
 };
 
 TEST_F(CommitAgainstDevice, SoftStartWritesPausesAndReadsBack)
@@ -127,6 +137,74 @@ TEST_F(CommitAgainstDevice, RepliesCountForTheDeviceTheSessionWasOpenedTo)
                     .arg(device.port())
                     .arg(other));
     EXPECT_EQ(window.link().CommandInQueue(), 0);
+}
+
+// The box names the device the tabs were read from again, but the session still open (stopped with
+// "Stop") is to another one: a Commit would queue its writes behind that session's reads and they would
+// reach the other device. It is refused until the session has ended.
+TEST_F(CommitAgainstDevice, NoWriteGoesOutOnASessionToAnotherDevice)
+{
+    readAll();
+    ASSERT_TRUE(
+            waitUntil([&] { return device.openConnections() == 0 && !window.link().client().isClosing(); }));
+    TestDevice other;
+    QLineEdit *port = control<QLineEdit>("Edit34");
+    const auto retypePort = [&](quint16 to) {
+        port->clear();
+        QTest::keyClicks(port, QString::number(to));
+    };
+    retypePort(other.port());
+    click("BitBtn16"); // GetData from the other device
+    ASSERT_TRUE(waitUntil([&] { return !other.commands.isEmpty(); }, 10000))
+            << watcher.texts().join(QLatin1Char('\n')).toStdString() << "\n"
+            << WindowProbe::monitorLines(window).join(QLatin1Char('\n')).toStdString();
+    click("BitBtn10"); // "Stop": the session to the other device stays open
+    ASSERT_FALSE(other.commands.contains(QStringLiteral("get --type set")));
+    retypePort(device.port());
+
+    click("BitBtn95");
+    EXPECT_TRUE(waitUntil([&] { return !watcher.texts().isEmpty(); }, 5000));
+    EXPECT_EQ(
+            watcher.texts().value(0),
+            QStringLiteral("The link is still open to %1:%2, but the connection box names %1:%3: wait until "
+                           "it has closed before you commit PDU-DISPLAY.")
+                    .arg(device.address())
+                    .arg(other.port())
+                    .arg(device.port()));
+    click("BitBtn10"); // "Start"
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0 && other.openConnections() == 0; },
+                          10000));
+    for (const QString &command : other.commands)
+        EXPECT_FALSE(command.startsWith(QLatin1String("set "))) << command.toStdString();
+}
+
+// The device falls silent during the read-back of a write: the idle time-out stops processing with the
+// read kept, and "Start" finishes the read-back without sending the write again.
+TEST_F(CommitAgainstDevice, StartAfterASilentReadBackDoesNotWriteAgain)
+{
+    readAll();
+    const QString write = QStringLiteral("set pdu_name 5241434B2D372020");
+    bool silenced = false;
+    QObject::connect(&device, &TestDevice::commandReceived, &window, [&](const QString &command) {
+        if (command == QLatin1String("get --type set") && device.commands.contains(write) && !silenced)
+            device.commandPromptNever = silenced = true;
+    });
+    control<QLineEdit>("Edit72")->setText(QStringLiteral("RACK-7"));
+    click("BitBtn95");
+    ASSERT_TRUE(waitUntil([&] { return !watcher.texts().isEmpty(); }, 10000));
+    EXPECT_TRUE(watcher.texts().first().startsWith(QStringLiteral("Read timed out.")))
+            << watcher.texts().first().toStdString();
+    EXPECT_TRUE(watcher.texts().first().contains(QStringLiteral("\"get_sett get --type set\"")));
+    EXPECT_EQ(text("BitBtn10"), QStringLiteral("Start"));
+    EXPECT_EQ(window.link().CommandInQueue(), 1);
+
+    device.commandPromptNever = false;
+    click("BitBtn10");
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    EXPECT_EQ(text("Edit20"), QStringLiteral("RACK-7  "));
+    EXPECT_EQ(device.commands.count(write), 1);
+    EXPECT_EQ(commandsFrom(write).count(QStringLiteral("get --type set")), 2);
+    EXPECT_EQ(watcher.texts().size(), 1) << watcher.texts().join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

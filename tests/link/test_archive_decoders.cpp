@@ -314,6 +314,27 @@ TEST_F(ArchiveLink, RowsSplitAcrossChunksReachTheDownloadWhole)
     EXPECT_TRUE(handler.reported.isEmpty());
 }
 
+// A second ">" after the end of a read removes the next entry before it is sent: the download no longer
+// waits for that kind, and its later entries and the next download still find their downloads.
+TEST_F(ArchiveLink, EntryRemovedUnsentByASecondPromptEndsItsKind)
+{
+    const auto sink = download();
+    run({reply({measurementRow(0, 230, 200, 400)}) + "\r\n>"});
+    EXPECT_EQ(link.CommandInQueue(), 1);
+    EXPECT_EQ(sink->completed, (QList<int> {ArchiveMeasurements, ArchiveEvents}));
+    run({reply({settingsRow(-5)})});
+    EXPECT_EQ(sink->completed, (QList<int> {1, 2, 3}));
+    EXPECT_EQ(sink->points.size(), 2) << sink->points.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(link.archiveDownloadsRunning(), 0);
+
+    const auto next = download();
+    for (int kind = 0; kind < 3; ++kind)
+        run({reply({QByteArrayLiteral("(no data)")})});
+    EXPECT_EQ(next->completed, (QList<int> {1, 2, 3}));
+    EXPECT_EQ(finished, 2);
+}
+
 TEST_F(ArchiveLink, BadRowsAreSkippedCountedAndReportedOnceWhenTheReadEnds)
 {
     const auto sink = download();

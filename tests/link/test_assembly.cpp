@@ -285,6 +285,31 @@ TEST_F(Assembly, ShortSecretMasksOnlyItsEcho)
     EXPECT_EQ(shownLines(), QStringList {QStringLiteral("set_pswd configuration password ")} + expected);
 }
 
+// With CR-only line ends the byte after the CR joins the echo's line: the echo still ends at that CR,
+// so the secret is masked there too.
+TEST_F(Assembly, SecretEchoEndingAtABareCrIsMasked)
+{
+    const struct
+    {
+        QByteArray reply;
+        QStringList shown;
+    } cases[] = {
+            {"\r\nconfiguration password T0pS3cret\r>", {"configuration password >"}},
+            {"\r\nconfiguration password T0pS3cret\rOK\r>", {"configuration password O", "K>"}},
+    };
+    for (const auto &c : cases) {
+        probe.monitor.clear();
+        link.PutCommandToQueue(QStringLiteral("set_pswd"),
+                               QStringLiteral("configuration password T0pS3cret"));
+        link.DoNextCommand(); // not connected: the text is lost, the entry is in flight
+        feed(QStringLiteral("set_pswd"), {c.reply});
+        EXPECT_EQ(shownLines(), QStringList {QStringLiteral("set_pswd configuration password ")} + c.shown)
+                << c.reply.toStdString();
+        EXPECT_FALSE(probe.contains(QStringLiteral("T0pS3cret"))) << c.reply.toStdString();
+        link.IdTelnet1WyslijKomende(QString());
+    }
+}
+
 // Cut-off measurement and events lines are refused whole and reported once per chunk; the records keep
 // the values they had.
 TEST_F(Assembly, ShortDataLinesLeaveTheRecordsAsTheyWere)

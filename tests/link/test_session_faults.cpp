@@ -176,6 +176,53 @@ INSTANTIATE_TEST_SUITE_P(Device, Reset,
                          ::testing::Values(ResetCase {"DropsTheLink", false}, ResetCase {"GoesSilent", true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// An entry queued after "quit" has gone out, before the device has closed: the session is ending, so
+// the entry waits for a new one instead of going out on it. Sent on the ending session, a write is not
+// taken by the device, and the restart would even count as done and be dropped.
+struct AfterQuitCase
+{
+    const char *name;
+    const char *tag;
+    const char *text;
+};
+
+void PrintTo(const AfterQuitCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class AfterQuit : public SessionFaults, public ::testing::WithParamInterface<AfterQuitCase>
+{
+};
+
+TEST_P(AfterQuit, EntryGoesOutOnTheNextSession)
+{
+    // Logged in and idle, on a session that "quit" has not ended yet; the ticks are then run by hand,
+    // so nothing of the device's close is seen between the "quit" and the entry.
+    device.closeOnQuit = false;
+    link.PutCommandToQueue(QStringLiteral("get_pdu_date"), QStringLiteral("date"));
+    ASSERT_TRUE(waitUntil([&] { return device.commands.contains(QStringLiteral("quit")); }));
+    link.stopScheduler();
+    device.closeOnQuit = true;
+    link.Timer3Timer(); // "quit"
+    link.PutCommandToQueue(QString::fromLatin1(GetParam().tag), QString::fromLatin1(GetParam().text));
+    link.Timer3Timer();
+    link.startScheduler();
+
+    ASSERT_TRUE(waitForEmptyQueue());
+    EXPECT_TRUE(waitUntil([&] { return device.commands.contains(QString::fromLatin1(GetParam().text)); }))
+            << device.commands.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(device.commands.count(QString::fromLatin1(GetParam().text)), 1);
+    EXPECT_EQ(device.connectionCount(), 2);
+    EXPECT_TRUE(handler.reported.isEmpty()) << handler.reported.value(0).message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, AfterQuit,
+                         ::testing::Values(AfterQuitCase {"Restart", "set_reset", "reset"},
+                                           AfterQuitCase {"Write", "set_banner", "set banner 04"},
+                                           AfterQuitCase {"Read", "get_sett", "get --type set"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // A line of 300 000 characters without CR, over the socket: dropped whole and reported once, and the
 // line after it is assembled and decoded as usual. The client hands it on in chunks no larger than its
 // receive buffer.
