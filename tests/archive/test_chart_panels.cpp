@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QWindow>
 
 using namespace ChartTestKit;
 
@@ -205,6 +206,48 @@ TEST_F(ChartPanels, DragMovesThePanelByTheMousesMovement)
             openPanel(1, Start + 30 * Minute);
         }
     }
+}
+
+// The operator's mouse reaches the window, which hands the press, the moves and the release of a drag
+// to the control under the pointer: the panel moves, the chart beneath it neither zooms nor pans, and a
+// double click on a panel opens no chart popup.
+TEST_F(ChartPanels, ADragThroughTheWindowMovesOnlyThePanel)
+{
+    showAll();
+    openPanel(1, Start + 30 * Minute);
+    openPanel(4, Start + 30 * Minute);
+    QWindow *screen = window->windowHandle();
+    ASSERT_NE(screen, nullptr);
+    const struct
+    {
+        const char *panel;
+        const char *control;
+        QPoint delta;
+    } cases[] = {
+            {"Panel2", "Panel2Title", QPoint(150, 90)}, // towards the bottom right: a zoom of the chart
+            {"Panel2", "Label3", QPoint(60, -30)}, // towards the top right: the chart's full extent
+            {"Panel2", "uELED105", QPoint(120, 70)},
+            {"Panel5", "vsClock", QPoint(140, 60)},
+    };
+    for (const auto &c : cases) {
+        QFrame *p = panel(c.panel);
+        p->move(40, 40);
+        p->raise();
+        window->Chart1()->xAxis->setRange(Start + 10 * Minute, Start + 20 * Minute);
+        const QCPRange range = window->Chart1()->xAxis->range();
+        QWidget *control = child(QString::fromLatin1(c.control));
+        const QPoint from = control->mapTo(window.data(), control->rect().center());
+        QTest::mousePress(screen, Qt::LeftButton, {}, from);
+        QTest::mouseMove(screen, from + c.delta / 2);
+        QTest::mouseMove(screen, from + c.delta);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, from + c.delta);
+        EXPECT_EQ(p->pos(), QPoint(40, 40) + c.delta) << c.control;
+        EXPECT_EQ(window->Chart1()->xAxis->range(), range) << c.control;
+    }
+    QWidget *label = child(QStringLiteral("Label3"));
+    QTest::mouseDClick(screen, Qt::LeftButton, {}, label->mapTo(window.data(), label->rect().center()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->PopupMenu1()->isVisible());
 }
 
 TEST_F(ChartPanels, CloseImagesHideAndUncheckTheirItem)
