@@ -1,6 +1,10 @@
 // The sixteen series of a download and how the archive rows fill them.
 #include "ChartData.h"
 
+#include "Conversions.h"
+#include "Errors.h"
+#include "InfoPanels.h"
+
 namespace {
 
 // Y of the event series and of the period bounds; they are drawn as vertical lines, not as points.
@@ -19,27 +23,6 @@ std::array<ChartSeries, 8> slotCurrents(const std::shared_ptr<XColumn> &column)
         return ChartSeries(QStringLiteral("SeriesCur%1").arg(s), column, 100);
     };
     return {slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(7), slot(8)};
-}
-
-// The slot names of a settings row: 8 characters of two hexadecimal digits each per slot.
-constexpr int SlotNamesAt = 320;
-constexpr int SlotNameChars = 8;
-
-int hexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    return -1;
-}
-
-QString defaultSlotName(int slot)
-{
-    return QStringLiteral("Device-%1").arg(slot);
 }
 
 } // namespace
@@ -154,23 +137,18 @@ size_t ChartData::memoryBytes() const
 std::array<QString, 8> ChartData::slotNames() const
 {
     std::array<QString, 8> names;
-    for (int s = 1; s <= 8; ++s)
-        names[size_t(s - 1)] = defaultSlotName(s);
-    if (SeriesSetting.Count() == 0)
-        return names;
-    const QString row = SeriesSetting.Label(SeriesSetting.Count() - 1);
+    const QByteArray row = SeriesSetting.Count() > 0
+            ? StrToByte(SeriesSetting.Label(SeriesSetting.Count() - 1))
+            : QByteArray();
     for (int s = 1; s <= 8; ++s) {
-        QString name;
-        bool ok = row.size() >= SlotNamesAt + 16 * s;
-        for (int j = 0; j < SlotNameChars && ok; ++j) {
-            const int at = SlotNamesAt + 16 * (s - 1) + 2 * j;
-            const int high = hexDigit(row.at(at)), low = hexDigit(row.at(at + 1));
-            ok = high >= 0 && low >= 0;
-            if (ok)
-                name += QChar(high * 16 + low);
+        names[size_t(s - 1)] = defaultSlotName(s);
+        if (row.isEmpty())
+            continue;
+        try {
+            names[size_t(s - 1)] = decodeSlotName(row, s);
+        } catch (const EConvertError &) {
+            // A name that does not read keeps the default; the other slots are still named.
         }
-        if (ok)
-            names[size_t(s - 1)] = name;
     }
     return names;
 }

@@ -583,11 +583,10 @@ void TForm2::MenuItem17Click(QAction *)
 
 void TForm2::FindSlotNames()
 {
-    // Each slot is named as soon as its name is decoded: a bad pair stops the naming at that slot.
-    const ChartSeries &settings = m_data->SeriesSetting;
-    const QByteArray row = settings.Count() > 0 ? StrToByte(settings.Label(settings.Count() - 1)) : QByteArray();
+    // A name that does not read keeps the default: showing the window raises nothing.
+    const std::array<QString, 8> names = m_data->slotNames();
     for (int s = 1; s <= 8; ++s) {
-        const QString name = settings.Count() > 0 ? decodeSlotName(row, s) : defaultSlotName(s);
+        const QString &name = names[size_t(s - 1)];
         m_views->slotLabels[size_t(s - 1)]->setText(name);
         m_views->alarmSlotLabels[size_t(s - 1)]->setText(name);
         m_checkListBox1->item(ItemCurPDU + s)->setText(name + QStringLiteral("-Current"));

@@ -329,18 +329,20 @@ TEST_F(ChartPanels, TheLastSettingsRowNamesTheSlots)
     EXPECT_EQ(itemTexts(window).at(0), QStringLiteral("LOAD-A12-Current"));
 }
 
-TEST_F(ChartPanels, ABadPairStopsTheNamingThereAndIsReported)
+// A pair that is no hexadecimal number gives its slot the default name; the slots after it are named
+// all the same, and showing the window raises nothing.
+TEST_F(ChartPanels, ABadPairGivesThatSlotTheDefaultNameAndRaisesNothing)
 {
     RecordedErrors errors;
     window->data().addSettingPoint(Start, withSlotName(TestDevice::settingsLine(), 3, "4C4F4G"));
     completeAndShow();
-    ASSERT_EQ(errors.classes, QStringList {QStringLiteral("EConvertError")});
-    EXPECT_EQ(errors.messages.at(0), QStringLiteral("\"$4G\" is an invalid integer"));
+    EXPECT_TRUE(errors.classes.isEmpty()) << errors.messages.join('\n').toStdString();
     const QStringList labels = slotTexts(window, "Label", 1);
     EXPECT_EQ(labels.at(1).left(5), QStringLiteral("LAMP2"));
-    EXPECT_EQ(labels.at(2), QStringLiteral("Slot-3"));
-    EXPECT_EQ(slotTexts(window, "Label", 101).at(2), QStringLiteral("Curr-3"));
-    EXPECT_EQ(itemTexts(window).at(2), QStringLiteral("Slot3 Current"));
+    EXPECT_EQ(labels.at(2), QStringLiteral("Device-3"));
+    EXPECT_EQ(labels.at(3).left(5), QStringLiteral("LAMP4"));
+    EXPECT_EQ(slotTexts(window, "Label", 101).at(2), QStringLiteral("Device-3"));
+    EXPECT_EQ(itemTexts(window).at(2), QStringLiteral("Device-3-Current"));
 }
 
 } // namespace
