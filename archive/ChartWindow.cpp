@@ -176,6 +176,10 @@ void TForm2::buildLayout()
     m_panel1 = new QFrame(central);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
     m_panel1->setFixedWidth(Panel1Width);
+    // The panel has a fixed width: a font of fixed pixel size keeps a whole date and time in its labels.
+    QFont small = m_panel1->font();
+    small.setPixelSize(11);
+    m_panel1->setFont(small);
     row->addWidget(m_panel1);
     auto *column = new QVBoxLayout(m_panel1);
     column->setContentsMargins(4, 4, 4, 4);
@@ -213,6 +217,7 @@ void TForm2::buildLayout()
 
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
     const struct
     {
         const char *caption;
