@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         setWorkstationYearOverride(2025);
-        window = std::make_unique<TForm1>(archiveTiming());
+        window = std::make_unique<TForm1>(timing);
         ASSERT_TRUE(showWithoutUnlock(*window));
         window->findChild<QTabWidget *>(QStringLiteral("PDU_Setting"))->setCurrentIndex(11);
         setPeriod(Day, 8, Day, 9);
@@ -83,6 +83,7 @@ protected:
     }
     QList<TForm2 *> chartWindows() const { return window->findChildren<TForm2 *>(); }
 
+    LinkTiming timing = archiveTiming();
     MessageBoxWatcher watcher;
     std::unique_ptr<TForm1> window;
 };
@@ -543,12 +544,50 @@ TEST_F(ArchiveDownload, ChartWindowsCloseInAnyOrderAndGoWithTheMainWindow)
     EXPECT_EQ(window->ActiveChartWindow, shown[0]);
     EXPECT_EQ(chartWindows().size(), 1);
 
-    // The main window closes with a chart window open and active.
+    // The main window closes with a chart window open and active, and another filling while hidden.
+    device.commandPromptNever = true;
+    click("BitBtn11");
+    QPointer<TForm2> filling = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filling->data().SeriesVolt.Count() > 0; }, 10000));
     QApplication::setActiveWindow(shown[0]);
     window->close();
     window.reset();
     EXPECT_TRUE(shown[0].isNull());
+    EXPECT_TRUE(filling.isNull());
     EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+}
+
+// A finished download's window whose timer has not yet ticked when the next download starts: showing
+// it later leaves the progress and the "Cancel" of the running download alone.
+class ArchiveDownloadShownLate : public ArchiveDownload
+{
+protected:
+    ArchiveDownloadShownLate() { timing.chartShowTickMs = 3600 * 1000; } // the tests tick it themselves
+};
+
+TEST_F(ArchiveDownloadShownLate, AWindowShownLateKeepsTheRunningDownloadsProgress)
+{
+    click("BitBtn11");
+    QPointer<TForm2> finished = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control("BitBtn11")->isEnabled(); }, 20000));
+    ASSERT_TRUE(finished->data().settingsDone());
+
+    device.commandPromptNever = true; // the second download runs until it is cancelled
+    click("BitBtn11");
+    QPointer<TForm2> running = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar(1) > 0; }, 10000));
+    const int progress = bar(1);
+    finished->Timer1Timer();
+    ASSERT_TRUE(finished->isVisible());
+    EXPECT_EQ(bar(1), progress);
+    EXPECT_TRUE(control("BitBtn2")->isEnabled());
+    EXPECT_FALSE(control("BitBtn11")->isEnabled());
+    EXPECT_FALSE(findControl<QLabel>(window.get(), QStringLiteral("Label100"))->text().isEmpty());
+
+    click("BitBtn2");
+    EXPECT_TRUE(running.isNull());
+    EXPECT_TRUE(finished && finished->isVisible());
+    EXPECT_EQ(bar(1), 0);
 }
 
 } // namespace
