@@ -1,6 +1,10 @@
 // The sixteen series of a download and how the archive rows fill them.
 #include "ChartData.h"
 
+#include "Conversions.h"
+#include "Errors.h"
+#include "InfoPanels.h"
+
 namespace {
 
 // Y of the event series and of the period bounds; they are drawn as vertical lines, not as points.
@@ -128,4 +132,23 @@ size_t ChartData::memoryBytes() const
     for (int item = 0; item < ChartItemCount; ++item)
         bytes += series(item)->memoryBytes();
     return bytes;
+}
+
+std::array<QString, 8> ChartData::slotNames() const
+{
+    std::array<QString, 8> names;
+    const QByteArray row = SeriesSetting.Count() > 0
+            ? StrToByte(SeriesSetting.Label(SeriesSetting.Count() - 1))
+            : QByteArray();
+    for (int s = 1; s <= 8; ++s) {
+        names[size_t(s - 1)] = defaultSlotName(s);
+        if (row.isEmpty())
+            continue;
+        try {
+            names[size_t(s - 1)] = decodeSlotName(row, s);
+        } catch (const EConvertError &) {
+            // A name that does not read keeps the default; the other slots are still named.
+        }
+    }
+    return names;
 }

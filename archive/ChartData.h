@@ -77,5 +77,10 @@ public:
     void removeRowsOfKind(int kind) override;
     void kindCompleted(int kind) override;
 
+    // The eight slot names of the last settings row, 8 characters each ("Device-1" .. "Device-8"
+    // without settings rows). A slot whose pair is not two hexadecimal digits, or that the row is too
+    // short to hold, keeps the default name.
+    std::array<QString, 8> slotNames() const;
+
     size_t memoryBytes() const;
 };

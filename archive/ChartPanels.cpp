@@ -136,6 +136,9 @@ TPanel::TPanel(QWidget *parent)
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
+    // The panels lie on the chart: a press, drag or double click on them is theirs, and must not reach
+    // the chart below as a zoom, a pan or its popup.
+    setAttribute(Qt::WA_NoMousePropagation);
     // The panels' controls are laid out in pixels: a font of fixed pixel size keeps them in place.
     QFont small = font();
     small.setPixelSize(11);

@@ -176,6 +176,10 @@ void TForm2::buildLayout()
     m_panel1 = new QFrame(central);
     m_panel1->setObjectName(QStringLiteral("Panel1"));
     m_panel1->setFixedWidth(Panel1Width);
+    // The panel has a fixed width: a font of fixed pixel size keeps a whole date and time in its labels.
+    QFont small = m_panel1->font();
+    small.setPixelSize(11);
+    m_panel1->setFont(small);
     row->addWidget(m_panel1);
     auto *column = new QVBoxLayout(m_panel1);
     column->setContentsMargins(4, 4, 4, 4);
@@ -213,6 +217,7 @@ void TForm2::buildLayout()
 
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(4);
     const struct
     {
         const char *caption;
@@ -583,11 +588,10 @@ void TForm2::MenuItem17Click(QAction *)
 
 void TForm2::FindSlotNames()
 {
-    // Each slot is named as soon as its name is decoded: a bad pair stops the naming at that slot.
-    const ChartSeries &settings = m_data->SeriesSetting;
-    const QByteArray row = settings.Count() > 0 ? StrToByte(settings.Label(settings.Count() - 1)) : QByteArray();
+    // A name that does not read keeps the default: showing the window raises nothing.
+    const std::array<QString, 8> names = m_data->slotNames();
     for (int s = 1; s <= 8; ++s) {
-        const QString name = settings.Count() > 0 ? decodeSlotName(row, s) : defaultSlotName(s);
+        const QString &name = names[size_t(s - 1)];
         m_views->slotLabels[size_t(s - 1)]->setText(name);
         m_views->alarmSlotLabels[size_t(s - 1)]->setText(name);
         m_checkListBox1->item(ItemCurPDU + s)->setText(name + QStringLiteral("-Current"));

@@ -31,6 +31,10 @@ public:
     }
     void resetArchiveProgress() override
     {
+        // A window shows once its own download has ended: while another runs, the progress group and
+        // its "Cancel" are that download's.
+        if (m_window.link().archiveDownloadsRunning() > 0)
+            return;
         m_window.DisableAll(nullptr, findControl<QGroupBox>(&m_window, QStringLiteral("GroupBox9")), false);
     }
     void chartWindowActivated(TForm2 *window) override { m_window.ActiveChartWindow = window; }

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QWindow>
 
 using namespace ChartTestKit;
 
@@ -207,6 +208,48 @@ TEST_F(ChartPanels, DragMovesThePanelByTheMousesMovement)
     }
 }
 
+// The operator's mouse reaches the window, which hands the press, the moves and the release of a drag
+// to the control under the pointer: the panel moves, the chart beneath it neither zooms nor pans, and a
+// double click on a panel opens no chart popup.
+TEST_F(ChartPanels, ADragThroughTheWindowMovesOnlyThePanel)
+{
+    showAll();
+    openPanel(1, Start + 30 * Minute);
+    openPanel(4, Start + 30 * Minute);
+    QWindow *screen = window->windowHandle();
+    ASSERT_NE(screen, nullptr);
+    const struct
+    {
+        const char *panel;
+        const char *control;
+        QPoint delta;
+    } cases[] = {
+            {"Panel2", "Panel2Title", QPoint(150, 90)}, // towards the bottom right: a zoom of the chart
+            {"Panel2", "Label3", QPoint(60, -30)}, // towards the top right: the chart's full extent
+            {"Panel2", "uELED105", QPoint(120, 70)},
+            {"Panel5", "vsClock", QPoint(140, 60)},
+    };
+    for (const auto &c : cases) {
+        QFrame *p = panel(c.panel);
+        p->move(40, 40);
+        p->raise();
+        window->Chart1()->xAxis->setRange(Start + 10 * Minute, Start + 20 * Minute);
+        const QCPRange range = window->Chart1()->xAxis->range();
+        QWidget *control = child(QString::fromLatin1(c.control));
+        const QPoint from = control->mapTo(window.data(), control->rect().center());
+        QTest::mousePress(screen, Qt::LeftButton, {}, from);
+        QTest::mouseMove(screen, from + c.delta / 2);
+        QTest::mouseMove(screen, from + c.delta);
+        QTest::mouseRelease(screen, Qt::LeftButton, {}, from + c.delta);
+        EXPECT_EQ(p->pos(), QPoint(40, 40) + c.delta) << c.control;
+        EXPECT_EQ(window->Chart1()->xAxis->range(), range) << c.control;
+    }
+    QWidget *label = child(QStringLiteral("Label3"));
+    QTest::mouseDClick(screen, Qt::LeftButton, {}, label->mapTo(window.data(), label->rect().center()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->PopupMenu1()->isVisible());
+}
+
 TEST_F(ChartPanels, CloseImagesHideAndUncheckTheirItem)
 {
     showAll();
@@ -286,18 +329,20 @@ TEST_F(ChartPanels, TheLastSettingsRowNamesTheSlots)
     EXPECT_EQ(itemTexts(window).at(0), QStringLiteral("LOAD-A12-Current"));
 }
 
-TEST_F(ChartPanels, ABadPairStopsTheNamingThereAndIsReported)
+// A pair that is no hexadecimal number gives its slot the default name; the slots after it are named
+// all the same, and showing the window raises nothing.
+TEST_F(ChartPanels, ABadPairGivesThatSlotTheDefaultNameAndRaisesNothing)
 {
     RecordedErrors errors;
     window->data().addSettingPoint(Start, withSlotName(TestDevice::settingsLine(), 3, "4C4F4G"));
     completeAndShow();
-    ASSERT_EQ(errors.classes, QStringList {QStringLiteral("EConvertError")});
-    EXPECT_EQ(errors.messages.at(0), QStringLiteral("\"$4G\" is an invalid integer"));
+    EXPECT_TRUE(errors.classes.isEmpty()) << errors.messages.join('\n').toStdString();
     const QStringList labels = slotTexts(window, "Label", 1);
     EXPECT_EQ(labels.at(1).left(5), QStringLiteral("LAMP2"));
-    EXPECT_EQ(labels.at(2), QStringLiteral("Slot-3"));
-    EXPECT_EQ(slotTexts(window, "Label", 101).at(2), QStringLiteral("Curr-3"));
-    EXPECT_EQ(itemTexts(window).at(2), QStringLiteral("Slot3 Current"));
+    EXPECT_EQ(labels.at(2), QStringLiteral("Device-3"));
+    EXPECT_EQ(labels.at(3).left(5), QStringLiteral("LAMP4"));
+    EXPECT_EQ(slotTexts(window, "Label", 101).at(2), QStringLiteral("Device-3"));
+    EXPECT_EQ(itemTexts(window).at(2), QStringLiteral("Device-3-Current"));
 }
 
 } // namespace

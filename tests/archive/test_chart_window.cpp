@@ -147,6 +147,31 @@ TEST_F(ChartWindowTest, ShowingSelectsTemperatureWithItsStatistics)
     EXPECT_EQ(checkList()->item(11)->text(), QStringLiteral("Device-8-Current"));
 }
 
+// The value labels beside the chart hold their longest texts whole, at the window's smallest size.
+TEST_F(ChartWindowTest, TheLabelsShowTheirLongestTextsWhole)
+{
+    completeAndShow();
+    window->resize(window->minimumSize());
+    QCoreApplication::processEvents();
+    const struct
+    {
+        const char *label;
+        const char *text;
+    } cases[] = {
+            {"Label183", "2025.12.31 23:00:00"}, {"Label181", "2025.12.31 23:00:00"},
+            {"Label179", "2025.12.31 23:59:59"}, {"Label190", "-1234.5"},
+            {"Label193", "1000000[rec]"},        {"Label195", "7200[sec]"},
+    };
+    for (const auto &c : cases) {
+        auto *value = window->findChild<QLabel *>(QString::fromLatin1(c.label));
+        value->setText(QString::fromLatin1(c.text));
+        QCoreApplication::processEvents();
+        EXPECT_LE(value->fontMetrics().horizontalAdvance(value->text()), value->contentsRect().width())
+                << c.label;
+        EXPECT_TRUE(value->visibleRegion().boundingRect().width() >= value->width()) << c.label;
+    }
+}
+
 TEST_F(ChartWindowTest, StatisticsOfEventSeriesAndEmptySeries)
 {
     addMeasurements(3);

@@ -46,7 +46,7 @@ protected:
     void SetUp() override
     {
         setWorkstationYearOverride(2025);
-        window = std::make_unique<TForm1>(archiveTiming());
+        window = std::make_unique<TForm1>(timing);
         ASSERT_TRUE(WindowTestKit::showWithoutUnlock(*window));
         setPeriod(Day, 8, Day, 9);
     }
@@ -75,6 +75,7 @@ protected:
                 timeoutMs);
     }
 
+    LinkTiming timing = archiveTiming(); // a fixture may change it in its constructor
     WindowTestKit::MessageBoxWatcher watcher;
     std::unique_ptr<TForm1> window;
 };

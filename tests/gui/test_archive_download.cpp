@@ -374,4 +374,166 @@ TEST_F(ArchiveDownload, ACancelledDownloadsWindowNeverShows)
     EXPECT_EQ(chartWindows().size(), 1);
 }
 
+// A bad slot-name pair in the last archived settings row: that slot takes the default name, the others
+// theirs, and the window shows whole, with the progress group reset, and nothing reported.
+TEST_F(ArchiveDownload, ABadSlotNamePairNamesThatSlotByDefaultAndTheWindowShowsWhole)
+{
+    const QString settings = QStringLiteral("get --type set --from 2025.03.14/8 --to 2025.03.14/9");
+    QList<QByteArray> rows = *device.archive.reply(settings);
+    rows.last().replace(320 + 16 * 2, 4, "4C4G"); // slot 3: "L", then a pair that is no number
+    device.setReply(settings, rows);
+    toggleKind(1); // events: their skip entry, so the window greys their items out
+    click("BitBtn11");
+    ASSERT_TRUE(waitForShownChart()) << WindowProbe::monitorLines(*window).join('\n').toStdString();
+    TForm2 *chart = window->ArchiveChartWindow;
+    EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+    auto *items = findControl<QListWidget>(chart, QStringLiteral("CheckListBox1"));
+    EXPECT_EQ(items->item(4)->text(), QStringLiteral("LAMP1   -Current"));
+    EXPECT_EQ(items->item(6)->text(), QStringLiteral("Device-3-Current"));
+    EXPECT_EQ(findControl<QLabel>(chart, QStringLiteral("Label3"))->text(), QStringLiteral("Device-3"));
+    EXPECT_EQ(findControl<QLabel>(chart, QStringLiteral("Label103"))->text(), QStringLiteral("Device-3"));
+    EXPECT_EQ(items->item(7)->text(), QStringLiteral("LAMP4   -Current"));
+    EXPECT_FALSE(items->item(12)->flags() & Qt::ItemIsEnabled);
+    for (int kind = 1; kind <= 3; ++kind)
+        EXPECT_EQ(bar(kind), 0) << kind;
+    EXPECT_FALSE(control("BitBtn2")->isEnabled());
+}
+
+// The link drops in the middle of a read: the read is sent again on the next session, and the window
+// holds each row once, in time order, with the change tests starting over from the period's start.
+TEST_F(ArchiveDownload, AReadCutByTheLinkIsSentAgainAndCountsNoRowTwice)
+{
+    for (const char *type : {"get --type mea", "get --type evt"}) {
+        SCOPED_TRACE(type);
+        device.closeOnceMidReplyOn = QString::fromLatin1(type);
+        device.closeMidReplyBytes = 1500;
+        device.archive.eventsEverySeconds = 60;
+        device.commands.clear();
+        click("BitBtn11");
+        ASSERT_TRUE(waitForShownChart()) << WindowProbe::monitorLines(*window).join('\n').toStdString();
+        const ChartData &data = window->ArchiveChartWindow->data();
+        EXPECT_EQ(data.SeriesVolt.Count(), 3600);
+        for (int i = 1; i < data.SeriesVolt.Count(); ++i)
+            ASSERT_LT(data.SeriesVolt.X(i - 1), data.SeriesVolt.X(i)) << i;
+        const int sent =
+                int(std::count_if(device.commands.begin(), device.commands.end(),
+                                  [&](const QString &c) { return c.startsWith(QLatin1String(type)); }));
+        EXPECT_EQ(sent, 2);
+        EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+        if (QLatin1String(type) != QLatin1String("get --type evt")) {
+            window->ArchiveChartWindow->close();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ArchiveChartWindow; }, 2000));
+            continue;
+        }
+        // The rows of the second sending alone, as the device sent them.
+        QStringList states;
+        TEventsRec prev;
+        const TDateTime start = Day + 8.0 / 24;
+        for (const QByteArray &row :
+             sentRows(device, "evt").mid(sentRows(device, "evt").size() / sent * (sent - 1))) {
+            TEventsRec rec;
+            IdTelnetGet_Events(row, rec);
+            if (rec.Time < start || rec.SlotState != prev.SlotState)
+                states << Formats::DateTimeToStr(std::max(rec.Time, start)) + QLatin1Char(' ')
+                                + IntToBin(rec.SlotState, 8);
+            prev = rec;
+        }
+        EXPECT_EQ(pointsOf(data.SeriesState), states);
+        window->ArchiveChartWindow->close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !window->ArchiveChartWindow; }, 2000));
+    }
+}
+
+// Two downloads, each window shown: "Clear Queue" during a third download frees only its hidden window;
+// the windows close in any order, the references follow, and the main window takes the rest with it.
+TEST_F(ArchiveDownload, ChartWindowsCloseInAnyOrderAndGoWithTheMainWindow)
+{
+    QList<QPointer<TForm2>> shown;
+    for (int download = 0; download < 2; ++download) {
+        click("BitBtn11");
+        ASSERT_TRUE(waitForShownChart());
+        shown << window->ArchiveChartWindow;
+        QApplication::setActiveWindow(shown.last());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->ActiveChartWindow == shown.last(); }, 2000));
+    }
+    device.commandPromptNever = true;
+    device.commands.clear();
+    click("BitBtn11");
+    QPointer<TForm2> hidden = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return std::any_of(device.commands.begin(), device.commands.end(), [](const QString &c) {
+                    return c.startsWith(QLatin1String("get --type mea"));
+                });
+            },
+            10000));
+    click("BitBtn13");
+    EXPECT_TRUE(hidden.isNull());
+    EXPECT_TRUE(shown[0] && shown[1]);
+    EXPECT_TRUE(shown[0]->isVisible() && shown[1]->isVisible());
+    EXPECT_FALSE(control("BitBtn2")->isEnabled());
+    EXPECT_TRUE(control("BitBtn11")->isEnabled());
+    device.commandPromptNever = false;
+
+    // The latest download's window goes first; the first one stays active.
+    click("BitBtn11");
+    ASSERT_TRUE(waitForShownChart());
+    QPointer<TForm2> third = window->ArchiveChartWindow;
+    QApplication::setActiveWindow(shown[0]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ActiveChartWindow == shown[0]; }, 2000));
+    shown[1]->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown[1].isNull(); }, 2000));
+    EXPECT_EQ(window->ArchiveChartWindow, third);
+    third->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.isNull(); }, 2000));
+    EXPECT_TRUE(window->ArchiveChartWindow.isNull());
+    EXPECT_EQ(window->ActiveChartWindow, shown[0]);
+    EXPECT_EQ(chartWindows().size(), 1);
+
+    // The main window closes with a chart window open and active, and another filling while hidden.
+    device.commandPromptNever = true;
+    click("BitBtn11");
+    QPointer<TForm2> filling = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return filling->data().SeriesVolt.Count() > 0; }, 10000));
+    QApplication::setActiveWindow(shown[0]);
+    window->close();
+    window.reset();
+    EXPECT_TRUE(shown[0].isNull());
+    EXPECT_TRUE(filling.isNull());
+    EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+}
+
+// A finished download's window whose timer has not yet ticked when the next download starts: showing
+// it later leaves the progress and the "Cancel" of the running download alone.
+class ArchiveDownloadShownLate : public ArchiveDownload
+{
+protected:
+    ArchiveDownloadShownLate() { timing.chartShowTickMs = 3600 * 1000; } // the tests tick it themselves
+};
+
+TEST_F(ArchiveDownloadShownLate, AWindowShownLateKeepsTheRunningDownloadsProgress)
+{
+    click("BitBtn11");
+    QPointer<TForm2> finished = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control("BitBtn11")->isEnabled(); }, 20000));
+    ASSERT_TRUE(finished->data().settingsDone());
+
+    device.commandPromptNever = true; // the second download runs until it is cancelled
+    click("BitBtn11");
+    QPointer<TForm2> running = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar(1) > 0; }, 10000));
+    const int progress = bar(1);
+    finished->Timer1Timer();
+    ASSERT_TRUE(finished->isVisible());
+    EXPECT_EQ(bar(1), progress);
+    EXPECT_TRUE(control("BitBtn2")->isEnabled());
+    EXPECT_FALSE(control("BitBtn11")->isEnabled());
+    EXPECT_FALSE(findControl<QLabel>(window.get(), QStringLiteral("Label100"))->text().isEmpty());
+
+    click("BitBtn2");
+    EXPECT_TRUE(running.isNull());
+    EXPECT_TRUE(finished && finished->isVisible());
+    EXPECT_EQ(bar(1), 0);
+}
+
 } // namespace

@@ -122,6 +122,7 @@ struct TestDevice::Session
     QList<QByteArray> pieces; // reply pieces still to write
     bool writing = false;
     bool closed = false;
+    bool closeWhenWritten = false;
     std::weak_ptr<Session> self;
 };
 
@@ -330,6 +331,11 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
     }
     if (compressReplies)
         reply = compressed(reply);
+    if (!closeOnceMidReplyOn.isEmpty() && text.startsWith(closeOnceMidReplyOn)) {
+        closeOnceMidReplyOn.clear();
+        reply.truncate(closeMidReplyBytes);
+        session->closeWhenWritten = true;
+    }
     writeReply(session, reply);
 }
 
@@ -374,6 +380,11 @@ void TestDevice::writeNextPiece(std::weak_ptr<Session> weak)
         return;
     session->socket->write(session->pieces.takeFirst());
     session->socket->flush();
+    if (session->pieces.isEmpty() && session->closeWhenWritten) {
+        session->closeWhenWritten = false;
+        session->closed = true;
+        session->socket->disconnectFromHost();
+    }
     if (!session->pieces.isEmpty()) {
         session->writing = true;
         QTimer::singleShot(PieceDelayMs, this, [this, weak] { writeNextPiece(weak); });

@@ -47,6 +47,10 @@ public:
     bool closeOnQuit = true;
     // Close the connection once, on receiving this command line, before any reply (empty: never).
     QString closeOnceOnCommand;
+    // Close the connection once, on the first command line that begins with this text, after writing
+    // only the first closeMidReplyBytes bytes of its reply (empty: never).
+    QString closeOnceMidReplyOn;
+    int closeMidReplyBytes = 0;
     // Close the connection on every command line but "quit", before any reply.
     bool closeOnEveryCommand = false;
     // Start compression (IAC SB COMPRESS2 IAC SE, never negotiated) before every reply and send the
