@@ -7,8 +7,10 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 
 namespace {
 
@@ -41,6 +43,20 @@ QString askFileName(TForm2 *window, const SaveDialogLook &look,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+// The dialog asked about the name as typed; the ".bmp" added to it may name another file that exists.
+bool mayReplace(QWidget *window, const QString &fileName)
+{
+    if (!QFileInfo::exists(fileName))
+        return true;
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Save file as ..."),
+                         QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(QFileInfo(fileName).fileName()),
+                         QMessageBox::Yes | QMessageBox::No, window);
+    question.setObjectName(QStringLiteral("ReplaceQuestion"));
+    question.setDefaultButton(QMessageBox::No);
+    return question.exec() == QMessageBox::Yes;
 }
 
 QByteArray bmpBytes(const QImage &image)
@@ -83,7 +99,10 @@ void TForm2::MenuItem14Click()
     const QString fileName = askFileName(this, BitmapDialog, runSaveDialog);
     if (fileName.isEmpty())
         return;
-    saveFileWhole(bitmapFileName(fileName), bmpBytes(m_chart1->toPixmap().toImage()));
+    const QString target = bitmapFileName(fileName);
+    if (target != fileName && !mayReplace(this, target))
+        return;
+    saveFileWhole(target, bmpBytes(m_chart1->toPixmap().toImage()));
 }
 
 void TForm2::MenuItem9Click()

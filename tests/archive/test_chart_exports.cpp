@@ -3,13 +3,16 @@
 #include "ChartTestKit.h"
 #include "Errors.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace ChartTestKit;
 
@@ -284,6 +287,39 @@ TEST_F(ChartExports, BitmapsAreBmpUnderABmpName)
     }
     EXPECT_EQ(seenSuffix, QStringLiteral("bmp"));
     EXPECT_EQ(seenFilter, QStringLiteral("Bitmap File (*.bmp)"));
+}
+
+// The dialog asked about "shot.png"; the file written is "shot.png.bmp", which is asked about on its own.
+TEST_F(ChartExports, AnExistingBitmapUnderTheAddedSuffixIsReplacedOnlyWhenTheOperatorSaysSo)
+{
+    addRows();
+    completeAndShow();
+    const QString written = dir.filePath(QStringLiteral("shot.png.bmp"));
+    answer = dir.filePath(QStringLiteral("shot.png"));
+    for (const QMessageBox::StandardButton reply : {QMessageBox::No, QMessageBox::Yes}) {
+        QFile old(written);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        old.write("old");
+        old.close();
+        QStringList asked;
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            for (QWidget *w : QApplication::topLevelWidgets()) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                if (box && box->isVisible() && box->objectName() == QLatin1String("ReplaceQuestion")) {
+                    asked.append(box->text());
+                    box->button(reply)->click();
+                }
+            }
+        });
+        answerer.start(5);
+        clickMenuBarItem(action("MenuItem14"));
+        answerer.stop();
+        ASSERT_EQ(asked.size(), 1) << reply;
+        EXPECT_TRUE(asked.first().startsWith(QStringLiteral("shot.png.bmp already exists."))) << reply;
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll().startsWith("BM"), reply == QMessageBox::Yes) << reply;
+    }
 }
 
 TEST_F(ChartExports, ClipboardTakesTheChartFromMenuAndPopup)
