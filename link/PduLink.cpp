@@ -377,7 +377,7 @@ void PduLink::onConnected()
 
 void PduLink::onDisconnected(bool byPeer)
 {
-    const bool duringLogin = CurrentTag == ConnectTag && !LoggedIn;
+    const bool duringLogin = loginUnderWay();
     const bool cutOff = commandInFlight() != nullptr;
     m_idleTimer.stop();
     monitorEvent(QStringLiteral("Disconnected!"));
@@ -390,6 +390,11 @@ void PduLink::onDisconnected(bool byPeer)
     // on every tick; processing stops until "Start", the queue is kept.
     if (byPeer && duringLogin && CommandInQueue() > 0)
         throw EIdConnClosedGracefully(QStringLiteral("Connection Closed Gracefully."));
+}
+
+bool PduLink::loginUnderWay() const
+{
+    return CurrentTag == ConnectTag && !LoggedIn;
 }
 
 // The sent entry at the head of the queue whose answer has not ended yet; nullptr otherwise (no entry
@@ -431,9 +436,8 @@ void PduLink::entryCutOff()
 // session is closed and processing stops with the queue kept, as after a failed connect.
 void PduLink::onIdleTimeout()
 {
-    const bool duringLogin = CurrentTag == ConnectTag && !LoggedIn;
     const T_Command *entry = commandInFlight();
-    const QString what = duringLogin || !entry
+    const QString what = loginUnderWay() || !entry
             ? QStringLiteral("the login")
             : QLatin1Char('"') + shownCommand(*entry).trimmed() + QLatin1Char('"');
     const bool reset = entry && entry->Tag == ResetTag;

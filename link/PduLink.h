@@ -136,6 +136,8 @@ private:
     void onIdleTimeout();
 
     const T_Command *commandInFlight() const;
+    // A session is being opened and its login has not completed.
+    bool loginUnderWay() const;
     void entryCutOff();
     QString shownCommand(const T_Command &entry) const; // as the monitor shows its start
     void appendToLine(const char *bytes, qsizetype size);
@@ -157,6 +159,8 @@ private:
         int skippedRows = 0; // rows of the read in flight whose time stamp did not read
         QString firstSkipError;
     };
+    // The front download, when its next kind is this one: it takes the entry, and its next kind moves on.
+    ArchiveDownload *claimArchiveDownload(int kind);
     void archiveEntryStarting(const T_Command &entry, const TagEntry *known);
     void handleArchiveRow(const TagEntry &entry);
     void archiveReadEnded(const TagEntry &entry);

@@ -15,6 +15,17 @@ void PduLink::PutArchiveDownload(std::weak_ptr<ArchiveSink> sink, const std::arr
         PutCommandToQueue(entry.tag, entry.text);
 }
 
+PduLink::ArchiveDownload *PduLink::claimArchiveDownload(int kind)
+{
+    if (m_archiveDownloads.empty() || m_archiveDownloads.front().nextKind != kind)
+        return nullptr;
+    ArchiveDownload &download = m_archiveDownloads.front();
+    download.nextKind = kind + 1;
+    download.skippedRows = 0;
+    download.firstSkipError.clear();
+    return &download;
+}
+
 void PduLink::archiveEntryStarting(const T_Command &entry, const TagEntry *known)
 {
     const int kind = known ? known->archiveKind : 0;
@@ -43,13 +54,7 @@ void PduLink::archiveEntryStarting(const T_Command &entry, const TagEntry *known
     // Downloads queue their three entries in kind order and the queue keeps its order, so the entry
     // belongs to the oldest download that has not started this kind. An archive entry queued by other
     // means belongs to none: its rows are dropped.
-    m_archiveDownload = nullptr;
-    if (!m_archiveDownloads.empty() && m_archiveDownloads.front().nextKind == kind) {
-        m_archiveDownload = &m_archiveDownloads.front();
-        m_archiveDownload->nextKind = kind + 1;
-        m_archiveDownload->skippedRows = 0;
-        m_archiveDownload->firstSkipError.clear();
-    }
+    m_archiveDownload = claimArchiveDownload(kind);
     if (known->kind == TagKind::Skip)
         archiveKindCompleted(kind);
 }
@@ -127,10 +132,10 @@ void PduLink::archiveEntryRemovedUnsent(const T_Command &entry)
 {
     const TagEntry *known = TagTable::find(entry.Tag);
     const int kind = known ? known->archiveKind : 0;
-    if (kind == 0 || m_archiveDownloads.empty() || m_archiveDownloads.front().nextKind != kind)
+    ArchiveDownload *download = kind != 0 ? claimArchiveDownload(kind) : nullptr;
+    if (!download)
         return;
-    m_archiveDownload = &m_archiveDownloads.front();
-    m_archiveDownload->nextKind = kind + 1;
+    m_archiveDownload = download;
     archiveKindCompleted(kind);
 }
 
