@@ -25,6 +25,11 @@ constexpr const char *GatedButtons[] = {
 
 const QString SettingsReadTag = QStringLiteral("get_sett");
 
+DeviceIdentity deviceOf(const ConnectionBox &box)
+{
+    return {box.address, box.port};
+}
+
 } // namespace
 
 TForm1::CommitSources &TForm1::commitSources()
@@ -61,10 +66,9 @@ TForm1::CommitSources &TForm1::commitSources()
 // handed over without any session counts for the device the box names.
 DeviceIdentity TForm1::replyDevice() const
 {
-    const ConnectionBox &session = m_link.sessionBox();
-    if (session.address.isEmpty())
+    if (m_link.sessionBox().address.isEmpty())
         return DeviceIdentity {m_edit24->text(), m_edit34->text()};
-    return DeviceIdentity {session.address, session.port};
+    return deviceOf(m_link.sessionBox());
 }
 
 const TForm1::CommitSources &TForm1::commitSources() const
@@ -124,7 +128,7 @@ void TForm1::requireDeviceValues(const QStringList &readTags, const QString &wha
     }
     // Writes queue behind whatever the open session still has to do, and go out on it.
     const TelnetClient &client = m_link.client();
-    const DeviceIdentity session {m_link.sessionBox().address, m_link.sessionBox().port};
+    const DeviceIdentity session = deviceOf(m_link.sessionBox());
     if ((m_link.LoggedIn || client.isConnected() || client.isConnecting()) && session != box)
         throw ZudavError(QStringLiteral("The link is still open to %1, but the connection box names %2: wait "
                                         "until it has closed before you commit %3.")
