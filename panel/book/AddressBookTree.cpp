@@ -552,8 +552,7 @@ void TForm1::LoadTree(QString &password, const QString &fileName)
     try {
         ::LoadTree(loaded, password, fileName, bookMessageSink(*this));
     } catch (const EReadError &) {
-        // The records before the broken one stay, the broken one with the fields read; the root is not
-        // expanded.
+        // The records read whole before the broken one stay; the root is not expanded.
         state.bookLoaded = true;
         installBook(std::move(loaded.book), false);
         unread();
