@@ -2,6 +2,11 @@
 
 #include "BookText.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
 void TAddrBookRec::setName(const QString &text)
 {
     Name = BookText::fit(text, NameWidth);
@@ -78,9 +83,42 @@ TAddrBookRec &TAddrBookList::append()
     return *m_tail;
 }
 
+bool TAddrBookList::idTaken(std::int32_t id) const
+{
+    for (const TAddrBookRec &record : *this) {
+        if (record.Id == id || record.ParentId == id)
+            return true;
+    }
+    return false;
+}
+
+std::int32_t TAddrBookList::newId() const
+{
+    // Records numbered by this program grow along the list, so the tail's Id + 1 is free. A book read from
+    // a file may hold any Ids in any order, and then that Id may be a record's own (the root's 1 after a
+    // tail of Id 0) or a group a record still names as its parent (0 names the root's parent): a new
+    // record with it would share another's children or adopt records that lost their group.
+    using Limits = std::numeric_limits<std::int32_t>;
+    if (m_tail->Id < Limits::max() && !idTaken(m_tail->Id + 1))
+        return m_tail->Id + 1;
+    std::int32_t largest = 0;
+    for (const TAddrBookRec &record : *this)
+        largest = std::max({largest, record.Id, record.ParentId});
+    if (largest < Limits::max())
+        return largest + 1;
+    // Only a file can hold the largest Id: look for the first free one from the root up.
+    QSet<std::int32_t> taken;
+    for (const TAddrBookRec &record : *this)
+        taken << record.Id << record.ParentId;
+    std::int32_t id = 1;
+    while (taken.contains(id))
+        ++id;
+    return id;
+}
+
 TAddrBookRec &TAddrBookList::appendChild(const TAddrBookRec &group)
 {
-    const std::int32_t id = m_tail->Id + 1;
+    const std::int32_t id = newId();
     const std::int32_t parentId = group.Id;
     TAddrBookRec &record = append();
     record.Id = id;

@@ -68,8 +68,10 @@ public:
 
     // A zero-filled record appended at the tail (the reader's step).
     TAddrBookRec &append();
-    // A new record in a group: appended at the tail with Id = the previous tail's Id + 1 and ParentId =
-    // the group's Id; the caller fills the rest ("New device", "New group").
+    // A new record in a group: appended at the tail with ParentId = the group's Id and Id = the previous
+    // tail's Id + 1, unless a record already has that Id or names it as its parent: then one above every
+    // Id the book names (past the largest Id, the first free one). The caller fills the rest ("New
+    // device", "New group").
     TAddrBookRec &appendChild(const TAddrBookRec &group);
 
     // Unlinks and releases a record found in the list; the root is never removed. The records of a
@@ -127,6 +129,8 @@ public:
 
 private:
     void clear() noexcept;
+    bool idTaken(std::int32_t id) const;
+    std::int32_t newId() const;
 
     std::unique_ptr<TAddrBookRec> m_head;
     TAddrBookRec *m_tail = nullptr;

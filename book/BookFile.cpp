@@ -139,7 +139,10 @@ QByteArray ReadBookMarker(ValueReader &reader)
 void ReadBookRecords(ValueReader &reader, TAddrBookList &book)
 {
     while (!reader.AtEnd()) {
-        TAddrBookRec &record = book.append();
+        // A record joins the book only once its list has been read to the end: a file that ends or
+        // breaks inside a record leaves nothing of it behind (no record of zeros for an export to write,
+        // no Id 0 at the tail for the next new record to count on).
+        TAddrBookRec record;
         reader.ReadListBegin();
         record.Id = reader.ReadInteger();
         record.ParentId = reader.ReadInteger();
@@ -150,6 +153,7 @@ void ReadBookRecords(ValueReader &reader, TAddrBookList &book)
         record.setLogin(readField(reader));
         record.setPassword(readField(reader));
         reader.ReadListEnd();
+        book.append() = std::move(record);
     }
 }
 

@@ -37,7 +37,8 @@ QByteArray SerializeBook(const TAddrBookList &book);
 // broken.
 QByteArray ReadBookMarker(ValueReader &reader);
 // Appends the record lists from the reader's position to the end of the data at the tail of the book;
-// texts are cut to their field widths, Ids are taken as they come. EReadError on a broken list.
+// texts are cut to their field widths, Ids are taken as they come. EReadError on a broken list, with the
+// records before it appended and nothing of the broken one.
 void ReadBookRecords(ValueReader &reader, TAddrBookList &book);
 
 // The book cipher: CAST-256 in CBC keyed with the SHA-1 digest of the password's 8-bit text; one fresh
@@ -73,8 +74,7 @@ struct BookLoadResult
 //  - a damaged record list: EReadError ("Invalid value for property" or "Stream read error").
 BookLoadResult LoadTree(QString &password, const QString &fileName, const BookMessageSink &showMessage);
 // The same, filling the caller's result as it reads: when a damaged record list raises EReadError, the
-// result holds the records before it and the broken one (its fields not yet read empty or 0), with
-// BookLoaded true.
+// result holds the records read whole before it, with BookLoaded true.
 void LoadTree(BookLoadResult &result, QString &password, const QString &fileName,
               const BookMessageSink &showMessage);
 

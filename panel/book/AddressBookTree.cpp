@@ -106,11 +106,17 @@ bool expandable(const TAddrBookRec &record, const QTreeWidgetItem *parent)
     return record.isGroup() && !idOpenOnPath(parent, record.Id);
 }
 
+// A node shows its record's name as stored, cut to the field's width.
+void showName(QTreeWidgetItem *node, const TAddrBookRec &record)
+{
+    node->setText(0, record.Name);
+    node->setToolTip(0, record.Name);
+}
+
 QTreeWidgetItem *newNode(TAddrBookRec &record, const QTreeWidgetItem *parent)
 {
     auto *node = new BookTreeItem(&record);
-    node->setText(0, record.Name);
-    node->setToolTip(0, record.Name);
+    showName(node, record);
     node->setChildIndicatorPolicy(expandable(record, parent) ? QTreeWidgetItem::ShowIndicator
                                                              : QTreeWidgetItem::DontShowIndicator);
     return node;
@@ -490,6 +496,9 @@ void TForm1::TreeView1EditingEnd(QTreeWidgetItem *node)
     if (!record)
         return;
     record->setName(node->text(0));
+    // The refresh rebuilds a device's node, but a group's own node stays: it keeps what was typed unless
+    // it is given the stored name here.
+    showName(node, *record);
     node->setFlags(node->flags() & ~Qt::ItemIsEditable);
     TreeView1Refresh(node);
 }
@@ -552,8 +561,7 @@ void TForm1::LoadTree(QString &password, const QString &fileName)
     try {
         ::LoadTree(loaded, password, fileName, bookMessageSink(*this));
     } catch (const EReadError &) {
-        // The records before the broken one stay, the broken one with the fields read; the root is not
-        // expanded.
+        // The records read whole before the broken one stay; the root is not expanded.
         state.bookLoaded = true;
         installBook(std::move(loaded.book), false);
         unread();

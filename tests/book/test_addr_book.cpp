@@ -4,6 +4,12 @@
 
 #include "BookTestHelpers.h"
 
+#include <QSet>
+
+#include <limits>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using BookTestNames::PrintTo;
@@ -57,6 +63,48 @@ TEST(BookAddrBookList, AppendRemoveAndChildren)
     EXPECT_EQ(book.appendChild(book.root()).Id, 4);
     EXPECT_EQ(book.size(), 3);
 }
+
+struct NewIdCase
+{
+    const char *name;
+    std::vector<std::pair<std::int32_t, std::int32_t>> records; // (Id, ParentId) after the root
+    std::int32_t expected;
+};
+
+class BookNewId : public ::testing::TestWithParam<NewIdCase>
+{
+};
+
+// A book read from a file may hold any Ids in any order. A new record takes the tail's Id + 1 while no
+// record has it as Id or ParentId (so never the root's 1 nor the root's parent 0); otherwise one above
+// every Id the book names.
+TEST_P(BookNewId, IsNeverOneInUse)
+{
+    TAddrBookList book;
+    QSet<std::int32_t> taken {book.root().Id, book.root().ParentId};
+    for (const auto &[id, parentId] : GetParam().records) {
+        TAddrBookRec &record = book.append();
+        record.Id = id;
+        record.ParentId = parentId;
+        taken << id << parentId;
+    }
+    const std::int32_t id = book.appendChild(book.root()).Id;
+    EXPECT_EQ(id, GetParam().expected);
+    EXPECT_FALSE(taken.contains(id));
+}
+
+INSTANTIATE_TEST_SUITE_P(BookIds, BookNewId,
+                         ::testing::Values(NewIdCase {"ascending", {{2, 1}, {3, 2}}, 4},
+                                           NewIdCase {"tail_below_the_largest", {{9, 1}, {3, 1}}, 4},
+                                           NewIdCase {"tail_plus_one_in_use", {{4, 1}, {3, 1}}, 5},
+                                           NewIdCase {"tail_zero_would_give_the_root", {{0, 0}}, 2},
+                                           NewIdCase {"tail_minus_one_would_give_zero", {{5, 1}, {-1, 1}}, 6},
+                                           NewIdCase {"dangling_parent", {{2, 3}}, 4},
+                                           NewIdCase {"negative_ids", {{-7, 1}}, -6},
+                                           NewIdCase {"largest_id",
+                                                      {{2, 1}, {std::numeric_limits<std::int32_t>::max(), 1}},
+                                                      3}),
+                         BookTestNames::RowName);
 
 TEST(BookAddrBookList, MoveLeavesAValidBook)
 {

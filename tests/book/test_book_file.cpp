@@ -1,11 +1,13 @@
 #include "BookFile.h"
 
+#include "BookFlows.h"
 #include "BookText.h"
 #include "Errors.h"
 
 #include "BookTestHelpers.h"
 
 #include <QFile>
+#include <QSet>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
@@ -267,11 +269,10 @@ TEST_P(BookDamagedFile, RaisesTheReaderError)
         EXPECT_EQ(error.Message(), QString::fromLatin1(GetParam().message));
     }
     EXPECT_TRUE(log.shown.isEmpty());
-    // The caller's result keeps the records read before the damage, then the one being read.
+    // The caller's result keeps the records read whole before the damage, and nothing of the broken one.
     EXPECT_TRUE(result.BookLoaded);
     const QList<Fields> read = fields(result.book);
-    ASSERT_GE(read.size(), 2);
-    EXPECT_EQ(read.first(read.size() - 1), fields(sampleBook()).first(read.size() - 1));
+    EXPECT_EQ(read, fields(sampleBook()).first(read.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -293,7 +294,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Invalid value for property"}),
         BookTestNames::RowName);
 
-// The reader itself takes every complete record before the damage, then the one it was reading.
+// The reader itself takes every complete record before the damage and nothing of the one it was reading.
 TEST(BookStream, ReaderStopsAfterTheCompleteRecords)
 {
     const QByteArray plain = SerializeBook(sampleBook()) + hex("01");
@@ -301,8 +302,97 @@ TEST(BookStream, ReaderStopsAfterTheCompleteRecords)
     EXPECT_EQ(ReadBookMarker(reader), QByteArray(BookFile::BookFileMarker));
     TAddrBookList partial;
     EXPECT_THROW(ReadBookRecords(reader, partial), EReadError);
-    EXPECT_EQ(partial.size(), sampleBook().size() + 1);
-    EXPECT_EQ(partial.tail().Id, 0);
+    EXPECT_EQ(fields(partial), fields(sampleBook()));
+}
+
+// ---- Files that end early ----
+
+// The plaintext length up to the end of the first `records` records of the sample book.
+qsizetype recordsEnd(int records)
+{
+    TAddrBookList prefix;
+    int n = 0;
+    for (const TAddrBookRec &r : sampleBook()) {
+        if (n++ == 0)
+            continue;
+        if (n > records + 1)
+            break;
+        addRecord(prefix, r.ParentId, r.Name, r.Kind, r.Address, r.Port, r.Login, r.Password).Id = r.Id;
+    }
+    return SerializeBook(prefix).size();
+}
+
+struct Cut
+{
+    const char *name;
+    qsizetype (*length)(qsizetype fileBytes); // the bytes that are left
+    int wholeRecords; // the records of the sample that lie complete in what is left
+    bool damaged; // the data ends inside a record
+};
+
+class BookCutFile : public BookFileTest, public ::testing::WithParamInterface<Cut>
+{
+};
+
+// A book file that ends early loads the records read whole and nothing of the one the data ran out in:
+// an export of it writes just those, and a new group gets an Id that no record has, the root's included.
+TEST_P(BookCutFile, LoadsOnlyWholeRecords)
+{
+    const QByteArray plain = SerializeBook(sampleBook());
+    ASSERT_EQ(recordsEnd(int(sampleBook().size()) - 1), plain.size());
+    // The file is the cut plaintext enciphered, as a writer that stopped early leaves it.
+    writeFile("book.dat", BookEncipher(plain.left(GetParam().length(plain.size())), "pw"));
+
+    QString password = "pw";
+    BookLoadResult result;
+    try {
+        LoadTree(result, password, "book.dat", log.sink());
+        EXPECT_FALSE(GetParam().damaged) << "no exception";
+    } catch (const EReadError &error) {
+        EXPECT_TRUE(GetParam().damaged);
+        EXPECT_EQ(error.Message(), QStringLiteral("Stream read error"));
+    }
+    EXPECT_TRUE(result.BookLoaded);
+    EXPECT_EQ(fields(result.book), fields(sampleBook()).first(1 + GetParam().wholeRecords));
+
+    ASSERT_TRUE(ExportBook(result.book, "copy.dat", "pw", "file pw", "file pw", "pw", log.sink()));
+    EXPECT_EQ(ReadBookFile("copy.dat", "file pw"), plain.left(recordsEnd(GetParam().wholeRecords)));
+
+    QSet<std::int32_t> taken;
+    for (const TAddrBookRec &r : result.book)
+        taken << r.Id;
+    ASSERT_TRUE(taken.contains(1));
+    EXPECT_FALSE(taken.contains(result.book.appendChild(result.book.root()).Id));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        BookCuts, BookCutFile,
+        ::testing::Values(Cut {"inside_the_first_id", [](qsizetype) { return qsizetype(37 + 2); }, 0, true},
+                          Cut {"inside_the_first_record", [](qsizetype) { return recordsEnd(1) - 4; }, 0,
+                               true},
+                          Cut {"after_the_first_record", [](qsizetype) { return recordsEnd(1); }, 1, false},
+                          Cut {"between_later_records", [](qsizetype) { return recordsEnd(4); }, 4, false},
+                          Cut {"inside_a_later_record", [](qsizetype) { return recordsEnd(4) + 9; }, 4, true},
+                          Cut {"one_byte_short", [](qsizetype n) { return n - 1; }, 6, true}),
+        BookTestNames::RowName);
+
+// config.dat cut to half its length: the whole cipher blocks still decipher to the book's first bytes, the
+// bytes after them do not. What loads is a run of the book's first records, each as it was written.
+TEST_F(BookFileTest, FileCutToHalfItsLengthLoadsTheFirstRecordsWhole)
+{
+    SaveTree(sampleBook(), "pw", "config.dat");
+    const QByteArray file = readFile("config.dat");
+    writeFile("config.dat", file.left(file.size() / 2));
+    const qsizetype exact = file.size() / 2 / 16 * 16;
+    int whole = 0;
+    while (recordsEnd(whole + 1) <= exact)
+        ++whole;
+    ASSERT_GT(whole, 0);
+
+    QString password = "pw";
+    BookLoadResult result;
+    EXPECT_THROW(LoadTree(result, password, "config.dat", log.sink()), EReadError);
+    EXPECT_EQ(fields(result.book), fields(sampleBook()).first(1 + whole));
 }
 
 // ---- Missing files ----

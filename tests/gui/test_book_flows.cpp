@@ -156,10 +156,11 @@ TEST_F(Unlock, DamagedConfigIsReportedAndKeepsWhatCouldBeRead)
     ASSERT_TRUE(form->isVisible());
     EXPECT_EQ(messages.texts(), QStringList {QStringLiteral("Stream read error")});
     EXPECT_TRUE(form->BookLoaded());
-    EXPECT_EQ(names(form->addressBook()).mid(0, 3), (QStringList {"/", "Site", "rack-1"}));
+    // Nothing is kept of the record the data ran out in.
+    EXPECT_EQ(names(form->addressBook()), (QStringList {"/", "Site", "rack-1"}));
     ASSERT_EQ(tree()->topLevelItemCount(), 1);
     root()->setExpanded(true);
-    EXPECT_EQ(childTexts(root()), (QStringList {"Site", "spare"}));
+    EXPECT_EQ(childTexts(root()), QStringList {"Site"});
 }
 
 // A fault mended: a config.dat that was not read whole at start-up holds records the book in memory
@@ -172,7 +173,9 @@ TEST_F(Unlock, DamagedConfigIsNotWrittenOverUntilAnImportReplacesIt)
     messages.seenClear();
 
     root()->setExpanded(true);
-    doubleClickNode(child(root(), "spare")); // GetAddress
+    QTreeWidgetItem *site = child(root(), "Site");
+    site->setExpanded(true);
+    doubleClickNode(child(site, "rack-1")); // GetAddress
     typeInto("Edit22", QStringLiteral("root"));
     typeInto("Edit34", QStringLiteral("23"));
     clickButton("BB2");

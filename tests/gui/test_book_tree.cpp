@@ -338,6 +338,44 @@ TEST_F(BookTree, RenameStoresTheFirstFifteenCharactersAfterTheEdit)
     EXPECT_FALSE(child(root(), "a-twenty-char-n")->flags() & Qt::ItemIsEditable);
 }
 
+struct RenameCase
+{
+    const char *name;
+    const char *node;
+};
+
+class BookRename : public BookTree, public ::testing::WithParamInterface<RenameCase>
+{
+};
+
+// Whatever is typed, the node shows at once what the book holds: the name cut to 15 characters, for a
+// group as for a device, without waiting for a collapse or a restart.
+TEST_P(BookRename, NodeShowsTheStoredNameAtOnce)
+{
+    const QString typed = QStringLiteral("twenty-one-characters");
+    ASSERT_EQ(typed.size(), 21);
+    TAddrBookRec *renamed = record(QString::fromLatin1(GetParam().node));
+    clickNode(child(root(), QString::fromLatin1(GetParam().node)));
+    clickButton("BitBtn7");
+    auto *editor = tree()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, typed);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(waitUntil([&] { return renamed->Name != QLatin1String(GetParam().node); }));
+
+    EXPECT_EQ(renamed->Name, typed.left(15));
+    QTreeWidgetItem *node = child(root(), typed.left(15));
+    ASSERT_NE(node, nullptr) << childTexts(root()).join(',').toStdString();
+    EXPECT_EQ(node->toolTip(0), typed.left(15));
+    EXPECT_EQ(child(root(), typed), nullptr);
+    EXPECT_EQ(text("Edit10"), QStringLiteral("//") + typed.left(15));
+}
+
+INSTANTIATE_TEST_SUITE_P(BookRenames, BookRename,
+                         ::testing::Values(RenameCase {"group", "Lab"}, RenameCase {"device", "beta"}),
+                         RowName);
+
 TEST_F(BookTree, CancelledRenameKeepsTheOldName)
 {
     clickNode(child(root(), "Alpha"));
@@ -482,9 +520,10 @@ TEST_P(BookLoops, ExpandAllShowsTheLoopOnceAndEnds)
         shown.append(TForm1::Path_(node));
     EXPECT_EQ(shown, GetParam().shown);
     for (QTreeWidgetItem *node : nodes()) {
-        if (node->childCount() == 0 && node != root())
+        if (node->childCount() == 0 && node != root()) {
             EXPECT_EQ(node->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicator)
                     << TForm1::Path_(node).toStdString();
+        }
     }
 }
 
