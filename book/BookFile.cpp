@@ -16,8 +16,6 @@
 
 namespace {
 
-const QString PasswordNotCorrect = QStringLiteral("Password not correct !");
-
 QString openErrorText(const QString &fileName, const QString &reason)
 {
     return QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(fileName).absoluteFilePath(), reason);
@@ -94,6 +92,11 @@ QByteArray bookCipherBytes(const QByteArray &input, const QString &password)
 
 namespace BookMessages {
 
+QString passwordNotCorrect()
+{
+    return QStringLiteral("Password not correct !");
+}
+
 QString passwordOutsideCharacterSet()
 {
     return QStringLiteral("Password can hold only Western European (Latin-1) characters !");
@@ -124,16 +127,17 @@ QByteArray SerializeBook(const TAddrBookList &book)
     return out;
 }
 
-QByteArray ReadBookMarker(ValueReader &reader)
+bool BookMarkerMatches(ValueReader &reader)
 {
-    reader.ReadListBegin();
-    QByteArray marker = reader.ReadString();
+    QByteArray marker;
     try {
+        reader.ReadListBegin();
+        marker = reader.ReadString();
         reader.ReadListEnd();
     } catch (const EReadError &) {
         // A marker already read stays the marker even when its list does not end properly.
     }
-    return marker;
+    return marker == BookFile::BookFileMarker;
 }
 
 void ReadBookRecords(ValueReader &reader, TAddrBookList &book)
@@ -228,14 +232,8 @@ void LoadTree(BookLoadResult &result, QString &password, const QString &fileName
     QByteArray plainText = ReadBookFile(fileName, password);
     const BookText::WipedOnExit wiped(plainText);
     ValueReader reader(plainText);
-    QByteArray marker;
-    try {
-        marker = ReadBookMarker(reader);
-    } catch (...) {
-        // Whatever breaks the marker list means the file does not open under this password.
-    }
-    if (marker != BookFile::BookFileMarker) {
-        showMessage(PasswordNotCorrect, 1);
+    if (!BookMarkerMatches(reader)) {
+        showMessage(BookMessages::passwordNotCorrect(), 1);
         return;
     }
     result.BookLoaded = true;

@@ -23,6 +23,7 @@ inline constexpr char ConfigFileName[] = "config.dat";
 } // namespace BookFile
 
 namespace BookMessages {
+QString passwordNotCorrect(); // "Password not correct !"
 // A new book password with a character outside the 8-bit set of book texts.
 QString passwordOutsideCharacterSet();
 } // namespace BookMessages
@@ -33,9 +34,12 @@ using BookMessageSink = std::function<void(const QString &text, int kind)>;
 // The plaintext of a book file.
 QByteArray SerializeBook(const TAddrBookList &book);
 
-// Reads the marker list (list begin, one text, list end) and returns its text. EReadError when it is
-// broken.
-QByteArray ReadBookMarker(ValueReader &reader);
+// Whether a deciphered book opens: reads the marker list (list begin, one text, list end) and compares its
+// text with BookFileMarker. A marker list the reader cannot read (EReadError: a wrong kind byte, the data
+// running out) means a wrong password as much as a marker that differs; a text already read stays the
+// marker when only its list end is broken. Any other failure says nothing about the password and
+// propagates.
+bool BookMarkerMatches(ValueReader &reader);
 // Appends the record lists from the reader's position to the end of the data at the tail of the book;
 // texts are cut to their field widths, Ids are taken as they come. EReadError on a broken list, with the
 // records before it appended and nothing of the broken one.

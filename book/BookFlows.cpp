@@ -1,14 +1,8 @@
 #include "BookFlows.h"
 
 #include "BookText.h"
-#include "Errors.h"
 
 namespace BookMessages {
-
-QString passwordNotCorrect()
-{
-    return QStringLiteral("Password not correct !");
-}
 
 QString passwordCanNotBeEmptyAtStart()
 {
@@ -98,13 +92,7 @@ bool ChangeBookPassword(const QString &fileName, const QString &oldPassword, con
     QByteArray plainText = ReadBookFile(fileName, oldPassword);
     const BookText::WipedOnExit wiped(plainText);
     ValueReader reader(plainText);
-    QByteArray marker;
-    try {
-        marker = ReadBookMarker(reader);
-    } catch (const EReadError &) {
-        // Only a broken marker list counts as a missing marker; anything else is a real failure.
-    }
-    if (marker != BookFile::BookFileMarker) {
+    if (!BookMarkerMatches(reader)) {
         showMessage(BookMessages::passwordNotCorrect(), 1);
         return false;
     }

@@ -8,7 +8,6 @@
 // edits and hands them over. Messages go through the sink (kind 1 an error, 2 information); file and
 // reader errors (EFOpenError, EFCreateError, EReadError) propagate to the application error handler.
 namespace BookMessages {
-QString passwordNotCorrect(); // "Password not correct !"
 QString passwordCanNotBeEmptyAtStart(); // "Password can not be empty !"
 QString loggedSuccessfully(const QString &login); // "User 'vezed' logged successfully."
 // "Save Address" after the book file failed to load whole at start-up: the file is not written over.

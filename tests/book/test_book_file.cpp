@@ -299,7 +299,7 @@ TEST(BookStream, ReaderStopsAfterTheCompleteRecords)
 {
     const QByteArray plain = SerializeBook(sampleBook()) + hex("01");
     ValueReader reader(plain);
-    EXPECT_EQ(ReadBookMarker(reader), QByteArray(BookFile::BookFileMarker));
+    EXPECT_TRUE(BookMarkerMatches(reader));
     TAddrBookList partial;
     EXPECT_THROW(ReadBookRecords(reader, partial), EReadError);
     EXPECT_EQ(fields(partial), fields(sampleBook()));
