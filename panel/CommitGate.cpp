@@ -67,8 +67,13 @@ TForm1::CommitSources &TForm1::commitSources()
 DeviceIdentity TForm1::replyDevice() const
 {
     if (m_link.sessionBox().address.isEmpty())
-        return DeviceIdentity {m_edit24->text(), m_edit34->text()};
+        return boxDevice();
     return deviceOf(m_link.sessionBox());
+}
+
+DeviceIdentity TForm1::boxDevice() const
+{
+    return {m_edit24->text(), m_edit34->text()};
 }
 
 const TForm1::CommitSources &TForm1::commitSources() const
@@ -110,7 +115,7 @@ void TForm1::requireDeviceValues(const QStringList &readTags, const QString &wha
         throw ZudavError(QStringLiteral("The tabs show an archived instant, not the device: read the device "
                                         "again before you commit %1.")
                                  .arg(what));
-    const DeviceIdentity box {m_edit24->text(), m_edit34->text()};
+    const DeviceIdentity box = boxDevice();
     const QHash<QString, DeviceIdentity> &reads = commitSources().reads;
     QStringList needed {SettingsReadTag};
     needed += readTags;
@@ -126,7 +131,13 @@ void TForm1::requireDeviceValues(const QStringList &readTags, const QString &wha
                                    "read this device before you commit %3.")
                             .arg(read->text(), box.text(), what));
     }
+    requireNoSessionToAnotherDevice(what);
+}
+
+void TForm1::requireNoSessionToAnotherDevice(const QString &what)
+{
     // Writes queue behind whatever the open session still has to do, and go out on it.
+    const DeviceIdentity box = boxDevice();
     const TelnetClient &client = m_link.client();
     const DeviceIdentity session = deviceOf(m_link.sessionBox());
     if ((m_link.LoggedIn || client.isConnected() || client.isConnecting()) && session != box)

@@ -84,6 +84,8 @@ void TForm1::BitBtn91Click()
 
 void TForm1::BitBtn97Click()
 {
+    // The restart needs nothing read, but it must reach the device the box names.
+    requireNoSessionToAnotherDevice(QStringLiteral("RestartEth"));
     CommitQueue::putWrite(m_link, QStringLiteral("set_reset"), QString());
 }
 

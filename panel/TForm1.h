@@ -165,6 +165,9 @@ public:
     // read since the last blanking, and from the device the connection box still names. Throws
     // ZudavError naming what is missing (what: the setting the Commit writes).
     void requireDeviceValues(const QStringList &readTags, const QString &what);
+    // Nothing may be queued for the device the box names while a session is open or opening to
+    // another: it would go out on that session. Throws ZudavError.
+    void requireNoSessionToAnotherDevice(const QString &what);
     bool wasRead(const QString &readTag) const;
     // UpDown8 follows the time zone the device reported, when it reads as one of its positions.
     void syncTimeZoneUpDown();
@@ -328,6 +331,7 @@ private:
     CommitSources &commitSources();
     const CommitSources &commitSources() const;
     DeviceIdentity replyDevice() const;
+    DeviceIdentity boxDevice() const;
     bool m_pastShownUntilLive = false; // the status bar's replay note is cleared by live settings
 
     // Controls of the outline that this window's own handlers use.

@@ -139,6 +139,44 @@ TEST_F(CommitAgainstDevice, RepliesCountForTheDeviceTheSessionWasOpenedTo)
     EXPECT_EQ(window.link().CommandInQueue(), 0);
 }
 
+// "RestartEth" needs nothing read, but it goes out on whatever session is open: while that session is to
+// another device than the box names, it is refused as the Commits are.
+TEST_F(CommitAgainstDevice, RestartGoesOutOnNoSessionToAnotherDevice)
+{
+    TestDevice other;
+    // A full read stopped half-way: the session to this device stays open.
+    QObject::connect(&device, &TestDevice::commandReceived, &window, [&](const QString &command) {
+        if (command == QLatin1String("configuration ip"))
+            click("BitBtn10");
+    });
+    click("BitBtn4");
+    ASSERT_TRUE(
+            waitUntil([&] { return device.commands.contains(QStringLiteral("configuration ip")); }, 10000));
+    ASSERT_TRUE(window.link().client().isConnected());
+    QLineEdit *port = control<QLineEdit>("Edit34");
+    port->clear();
+    QTest::keyClicks(port, QString::number(other.port()));
+    ASSERT_GT(window.link().CommandInQueue(), 0); // only reads are queued: none was dropped
+
+    click("BitBtn97");
+    click("BitBtn98");
+    ASSERT_TRUE(waitUntil([&] { return watcher.texts().size() == 2; }, 5000))
+            << watcher.texts().join(QLatin1Char('\n')).toStdString();
+    const QString refusal =
+            QStringLiteral(
+                    "The link is still open to %1:%2, but the connection box names %1:%3: wait until it "
+                    "has closed before you commit RestartEth.")
+                    .arg(device.address())
+                    .arg(device.port())
+                    .arg(other.port());
+    EXPECT_EQ(watcher.texts(), (QStringList {refusal, refusal}));
+    click("BitBtn10"); // "Start": the rest of the read, then "quit"
+    ASSERT_TRUE(waitUntil(
+            [&] { return window.link().CommandInQueue() == 0 && device.openConnections() == 0; }, 10000));
+    EXPECT_FALSE(device.commands.contains(QStringLiteral("reset")));
+    EXPECT_FALSE(other.commands.contains(QStringLiteral("reset")));
+}
+
 // The box names the device the tabs were read from again, but the session still open (stopped with
 // "Stop") is to another one: a Commit would queue its writes behind that session's reads and they would
 // reach the other device. It is refused until the session has ended.
