@@ -1,12 +1,14 @@
 // The commit gate of the main window: what holds every write while the display is not live, which
-// device the tabs were read from, and which of its configuration items have been read since the blanking.
+// device the tabs were read from, and which of its configuration items they have shown since the blanking.
 #include "TForm1.h"
 
 #include "CommitSources.h"
 
 #include "ControlLookup.h"
 #include "Conversions.h"
+#include "Decoders.h"
 #include "Guard.h"
+#include "TagTable.h"
 #include "TelnetClient.h"
 #include "widgets/UpDown.h"
 
@@ -30,6 +32,18 @@ DeviceIdentity deviceOf(const ConnectionBox &box)
     return {box.address, box.port};
 }
 
+// The read that asks for the item a configuration reply names: a device may answer one item with
+// another, and the record then holds the item it named.
+QString readTagOfItem(const QByteArray &key)
+{
+    const QString text = QStringLiteral("configuration ") + QString::fromLatin1(key);
+    for (const TagEntry *entry = TagTable::begin(); entry != TagTable::end(); ++entry) {
+        if (entry->kind == TagKind::Read && text == QLatin1String(entry->text))
+            return QString::fromLatin1(entry->tag);
+    }
+    return {};
+}
+
 } // namespace
 
 TForm1::CommitSources &TForm1::commitSources()
@@ -46,13 +60,11 @@ TForm1::CommitSources &TForm1::commitSources()
                         commitSources().clockEdited = false;
                         commitSources().systemTime = false;
                     }
-                    const bool settings = effect == ReplyEffect::Settings && tag == SettingsReadTag;
-                    const bool configuration = effect == ReplyEffect::Configuration
-                            || effect == ReplyEffect::ConfigurationRefresh;
-                    if (!settings && !configuration)
+                    // The configuration items count once a configuration fill has shown them.
+                    if (effect != ReplyEffect::Settings || tag != SettingsReadTag)
                         return;
                     commitSources().reads.insert(tag, replyDevice());
-                    if (settings && m_commitsHeld) {
+                    if (m_commitsHeld) {
                         m_commitsHeld = false;
                         for (const char *name : GatedButtons)
                             findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(true);
@@ -96,10 +108,28 @@ void TForm1::applyCommitGate()
         findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(false);
 }
 
+void TForm1::noteDecodedReply(ReplyEffect effect, const QByteArray &line)
+{
+    if (effect != ReplyEffect::Configuration && effect != ReplyEffect::ConfigurationRefresh)
+        return;
+    const QString tag = readTagOfItem(configurationReply(line).key);
+    if (!tag.isEmpty())
+        commitSources().decoded.insert(tag, replyDevice());
+}
+
+void TForm1::creditShownConfiguration(const TConfRec &)
+{
+    CommitSources &sources = commitSources();
+    for (auto item = sources.decoded.cbegin(); item != sources.decoded.cend(); ++item)
+        sources.reads.insert(item.key(), item.value());
+    sources.decoded.clear();
+}
+
 void TForm1::forgetDeviceReadings()
 {
     CommitSources &sources = commitSources();
     sources.reads.clear();
+    sources.decoded.clear();
     sources.clockEdited = false;
     sources.systemTime = false;
 }

@@ -177,6 +177,48 @@ TEST_F(CommitAgainstDevice, RestartGoesOutOnNoSessionToAnotherDevice)
     EXPECT_FALSE(other.commands.contains(QStringLiteral("reset")));
 }
 
+// A full read cleared from the queue before its closing settings read: the SNMP items were decoded, but
+// the tab never showed them (it still shows no trap managers), so the SNMP Commit has nothing of the
+// device's to write.
+TEST_F(CommitAgainstDevice, SnmpIsNotWrittenFromAFullReadClearedBeforeItsSettings)
+{
+    click("BitBtn16"); // GetData: the display is live
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0 && wasFilled(); }, 10000));
+    QMetaObject::Connection clear =
+            QObject::connect(&device, &TestDevice::commandReceived, &window, [&](const QString &command) {
+                if (command == QLatin1String("get --type set"))
+                    click("BitBtn13"); // "Clear Queue"
+            });
+    click("BitBtn4");
+    ASSERT_TRUE(waitUntil(
+            [&] { return device.commands.contains(QStringLiteral("configuration snmp_manager6")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    QObject::disconnect(clear);
+    ASSERT_EQ(window.link().state().PDUConf.SNMPManager[1], (TNetAdr {192, 168, 1, 101}));
+    ASSERT_EQ(text("Edit141"), QStringLiteral("0.0.0.0"));
+    ASSERT_TRUE(control<QRadioButton>("RadioButton5")->isChecked());
+
+    click("BitBtn100");
+    ASSERT_TRUE(waitUntil([&] { return !watcher.texts().isEmpty(); }, 5000));
+    EXPECT_EQ(watcher.texts(),
+              (QStringList {QStringLiteral("SNMP has not been read from the device yet: read it "
+                                           "(GetAllData) before you commit it.")}));
+    EXPECT_EQ(window.link().CommandInQueue(), 0);
+
+    // Whatever the Commit had queued would go out ahead of the next read.
+    click("BitBtn4");
+    ASSERT_TRUE(waitUntil(
+            [&] {
+                return text("Edit141") == QStringLiteral("192.168.1.101")
+                        && window.link().CommandInQueue() == 0;
+            },
+            10000));
+    for (const QString &command : device.commands)
+        EXPECT_FALSE(command.startsWith(QLatin1String("configuration snmp"))
+                     && command.count(QLatin1Char(' ')) > 1)
+                << command.toStdString();
+}
+
 // The box names the device the tabs were read from again, but the session still open (stopped with
 // "Stop") is to another one: a Commit would queue its writes behind that session's reads and they would
 // reach the other device. It is refused until the session has ended.
