@@ -135,7 +135,6 @@ void TForm1::BitBtn100Click()
     } else if (checked(this, "RadioButton5")) {
         QLineEdit *communityBox = findControl<QLineEdit>(this, QStringLiteral("Edit46"));
         const QString community = communityBox->text();
-        communityBox->clear();
         requireDeviceValues(reads, QStringLiteral("SNMP"));
         requireCommandWord(community, QStringLiteral("Community"));
         QStringList managers;
@@ -150,6 +149,8 @@ void TForm1::BitBtn100Click()
             CommitQueue::putWrite(m_link, QStringLiteral("set_community"), community);
         for (int a = 1; a <= 6; ++a)
             CommitQueue::putWrite(m_link, QStringLiteral("set_snmp_manager%1").arg(a), managers[a - 1]);
+        // Emptied only once the community is queued: a refused Commit keeps what the operator typed.
+        communityBox->clear();
     } else {
         requireDeviceValues(reads, QStringLiteral("SNMP"));
     }
