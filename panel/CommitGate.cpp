@@ -117,12 +117,13 @@ void TForm1::noteDecodedReply(ReplyEffect effect, const QByteArray &line)
         commitSources().decoded.insert(tag, replyDevice());
 }
 
-void TForm1::creditShownConfiguration(const TConfRec &)
+void TForm1::creditShownConfiguration(const TConfRec &conf)
 {
     CommitSources &sources = commitSources();
     for (auto item = sources.decoded.cbegin(); item != sources.decoded.cend(); ++item)
         sources.reads.insert(item.key(), item.value());
     sources.decoded.clear();
+    sources.shownTimeZone = conf.TimeZone;
 }
 
 void TForm1::forgetDeviceReadings()
@@ -130,6 +131,7 @@ void TForm1::forgetDeviceReadings()
     CommitSources &sources = commitSources();
     sources.reads.clear();
     sources.decoded.clear();
+    sources.shownTimeZone.clear();
     sources.clockEdited = false;
     sources.systemTime = false;
 }

@@ -25,6 +25,8 @@ struct TForm1::CommitSources
     // Configuration items decoded into the record but not shown yet: most wait for the next
     // configuration fill, which may never come (a read cut short).
     QHash<QString, DeviceIdentity> decoded;
+    // The time zone as the last configuration fill showed it, the device's own text.
+    QString shownTimeZone;
     // Since the clock editors were last filled: the operator changed them, or chose "System Time".
     bool clockEdited = false;
     bool systemTime = false;

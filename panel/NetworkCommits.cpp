@@ -43,16 +43,13 @@ QString dottedAddress(const QString &text, const QString &field)
     return NetAdrToStr(octets);
 }
 
-// Account names, passwords and the community go inside the device's command line: printable ASCII, no
-// blank (it would end the value) and no double quote (the device quotes its values with it).
+// Account names, passwords and the community go inside the device's command line.
 void requireCommandWord(const QString &text, const QString &field)
 {
-    for (QChar c : text) {
-        if (c.unicode() < 33 || c.unicode() > 126 || c == QLatin1Char('"'))
-            throw ZudavError(QStringLiteral("%1 may hold only printable ASCII characters without blanks or "
-                                            "double quotes: nothing was sent.")
-                                     .arg(field));
-    }
+    if (!CommitValues::commandWord(text))
+        throw ZudavError(QStringLiteral("%1 may hold only printable ASCII characters without blanks or "
+                                        "double quotes: nothing was sent.")
+                                 .arg(field));
 }
 
 const char *const SnmpReads[] = {"get_snmp_all",      "get_snmp_manager1", "get_snmp_manager2",
@@ -162,8 +159,8 @@ void TForm1::BitBtn86Click()
 {
     requireDeviceValues({QStringLiteral("get_sntp"), QStringLiteral("get_timezone")},
                         QStringLiteral("Date/Time"));
-    const QString zone =
-            CommitValues::timeZone(findControl<QLabel>(this, QStringLiteral("Label208"))->text());
+    const QString zone = CommitValues::timeZone(findControl<QLabel>(this, QStringLiteral("Label208"))->text(),
+                                                commitSources().shownTimeZone);
     const bool sntp = checked(this, "RadioButton1");
     CommitQueue::putWrite(m_link, QStringLiteral("set_sntp"),
                           sntp ? QStringLiteral("1") : QStringLiteral("0"));

@@ -171,7 +171,8 @@ public:
     // A configuration reply decoded, before the window shows anything of it: it counts for the item it
     // names once a configuration fill has shown it.
     void noteDecodedReply(ReplyEffect effect, const QByteArray &line);
-    // The configuration fill has shown conf: every item decoded into it counts as read.
+    // The configuration fill has shown conf: every item decoded into it counts as read, and its time zone
+    // is the device's own text that Label208 shows.
     void creditShownConfiguration(const TConfRec &conf);
     bool wasRead(const QString &readTag) const;
     // UpDown8 follows the time zone the device reported, when it reads as one of its positions.

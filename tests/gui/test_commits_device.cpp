@@ -219,6 +219,21 @@ TEST_F(CommitAgainstDevice, SnmpIsNotWrittenFromAFullReadClearedBeforeItsSetting
                 << command.toStdString();
 }
 
+// The test device writes its zone as "+01:00", a form the up-down does not: unstepped, the Date/Time Commit
+// sends it back as the device wrote it.
+TEST_F(CommitAgainstDevice, DateTimeSendsTheDevicesOwnZoneBack)
+{
+    readAll();
+    ASSERT_EQ(text("Label208"), QStringLiteral("+01:00"));
+    click("BitBtn86");
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    EXPECT_EQ(commandsFrom(QStringLiteral("configuration sntp 1")).mid(0, 5),
+              (QStringList {"configuration sntp 1", "configuration timezone +01:00", "date",
+                            "configuration timezone", "configuration sntp"}));
+    EXPECT_EQ(text("Label208"), QStringLiteral("+01:00"));
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 // The box names the device the tabs were read from again, but the session still open (stopped with
 // "Stop") is to another one: a Commit would queue its writes behind that session's reads and they would
 // reach the other device. It is refused until the session has ended.

@@ -1,8 +1,11 @@
 // What a Commit may write back of the configuration: only the items the tabs were filled from since the
-// blanking, each under the item its reply named.
+// blanking, each under the item its reply named, and the device's own time zone as the device wrote it.
 #include "CommitTestKit.h"
 
+#include "widgets/UpDown.h"
+
 #include <QHash>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -122,5 +125,36 @@ TEST_P(CommitReads, WritesBackOnlyWhatTheTabsWereFilledFrom)
 
 INSTANTIATE_TEST_SUITE_P(Commits, CommitReads, ::testing::ValuesIn(ReadCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A device that writes its zone in a form of its own: the label shows it as the device wrote it, and the
+// Date/Time Commit sends it back so until the operator steps the zone.
+TEST_F(CommitWindowTest, DeviceZoneGoesBackAsTheDeviceWroteIt)
+{
+    struct Case
+    {
+        std::vector<TUpDown::Button> steps;
+        const char *sent;
+    };
+    using B = TUpDown::Button;
+    for (const Case &c : {Case {{}, "+01:00"}, Case {{B::Up}, "+2"}, Case {{B::Up, B::Down}, "+1"}}) {
+        emptyQueue(*window);
+        window->ClearForm();
+        readInOrder(*window, {nullptr, {{"get_timezone", {"get_timezone", "timezone", "+01:00"}}}});
+        ASSERT_EQ(control<QLabel>(QStringLiteral("Label208"))->text(), QStringLiteral("+01:00"));
+        for (B step : c.steps)
+            control<TUpDown>(QStringLiteral("UpDown8"))->press(step);
+        WindowTestKit::MessageBoxWatcher watcher;
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn86")), Qt::LeftButton);
+        EXPECT_EQ(
+                queued(*window),
+                (Entries {{"set_sntp", "configuration sntp 1"},
+                          {"set_timezone", QStringLiteral("configuration timezone ") + QLatin1String(c.sent)},
+                          {"get_pdu_date", "date"},
+                          {"get_timezone", "configuration timezone"},
+                          {"get_sntp", "configuration sntp"}}))
+                << c.sent;
+        EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join(QLatin1Char('\n')).toStdString();
+    }
+}
 
 } // namespace
