@@ -104,12 +104,11 @@ constexpr qsizetype SdGap = 11;
 
 } // namespace
 
-ReplyEffect IdTelnetGetPDUConfiguration(QByteArrayView line, TConfRec &target, TNetAdr &netAdrOctets)
+ConfigurationReply configurationReply(QByteArrayView line)
 {
     // "key" "value": the first quoted text is the key, the second the value; there is no escape, and
     // everything outside the quotes or in later quoted texts is dropped.
-    QByteArray key;
-    QByteArray value;
+    ConfigurationReply reply;
     int quotes = 0;
     bool inside = false;
     for (char c : line) {
@@ -117,12 +116,17 @@ ReplyEffect IdTelnetGetPDUConfiguration(QByteArrayView line, TConfRec &target, T
             inside = !inside;
             ++quotes;
         } else if (inside && quotes == 1) {
-            key.append(c);
+            reply.key.append(c);
         } else if (inside && quotes == 3) {
-            value.append(c);
+            reply.value.append(c);
         }
     }
+    return reply;
+}
 
+ReplyEffect IdTelnetGetPDUConfiguration(QByteArrayView line, TConfRec &target, TNetAdr &netAdrOctets)
+{
+    const auto [key, value] = configurationReply(line);
     const ConfKey *entry = findKey(key);
     if (!entry)
         return ReplyEffect::None;

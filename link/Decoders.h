@@ -41,6 +41,14 @@ void IdTelnetGet_Sett(QByteArrayView line, TSettRec &target);
 // EConvertError for a pair that is not two hexadecimal digits or a line too short to hold it.
 QString settingsSlotName(QByteArrayView line, int slot);
 
+// The two quoted texts of a "configuration <key>" reply: the key the device names and its value.
+struct ConfigurationReply
+{
+    QByteArray key;
+    QByteArray value;
+};
+ConfigurationReply configurationReply(QByteArrayView line);
+
 // A "configuration <key>" reply: "key" "value" in double quotes. Sets the field of the key and returns
 // Configuration, or ConfigurationRefresh for "dhcp", "sntp" and "snmp"; a line without a known key
 // changes nothing and returns None. Dotted addresses go through netAdrOctets (StrToNetAdr).

@@ -1,12 +1,14 @@
 // The commit gate of the main window: what holds every write while the display is not live, which
-// device the tabs were read from, and which of its configuration items have been read since the blanking.
+// device the tabs were read from, and which of its configuration items they have shown since the blanking.
 #include "TForm1.h"
 
 #include "CommitSources.h"
 
 #include "ControlLookup.h"
 #include "Conversions.h"
+#include "Decoders.h"
 #include "Guard.h"
+#include "TagTable.h"
 #include "TelnetClient.h"
 #include "widgets/UpDown.h"
 
@@ -30,6 +32,18 @@ DeviceIdentity deviceOf(const ConnectionBox &box)
     return {box.address, box.port};
 }
 
+// The read that asks for the item a configuration reply names: a device may answer one item with
+// another, and the record then holds the item it named.
+QString readTagOfItem(const QByteArray &key)
+{
+    const QString text = QStringLiteral("configuration ") + QString::fromLatin1(key);
+    for (const TagEntry *entry = TagTable::begin(); entry != TagTable::end(); ++entry) {
+        if (entry->kind == TagKind::Read && text == QLatin1String(entry->text))
+            return QString::fromLatin1(entry->tag);
+    }
+    return {};
+}
+
 } // namespace
 
 TForm1::CommitSources &TForm1::commitSources()
@@ -46,13 +60,11 @@ TForm1::CommitSources &TForm1::commitSources()
                         commitSources().clockEdited = false;
                         commitSources().systemTime = false;
                     }
-                    const bool settings = effect == ReplyEffect::Settings && tag == SettingsReadTag;
-                    const bool configuration = effect == ReplyEffect::Configuration
-                            || effect == ReplyEffect::ConfigurationRefresh;
-                    if (!settings && !configuration)
+                    // The configuration items count once a configuration fill has shown them.
+                    if (effect != ReplyEffect::Settings || tag != SettingsReadTag)
                         return;
                     commitSources().reads.insert(tag, replyDevice());
-                    if (settings && m_commitsHeld) {
+                    if (m_commitsHeld) {
                         m_commitsHeld = false;
                         for (const char *name : GatedButtons)
                             findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(true);
@@ -67,8 +79,13 @@ TForm1::CommitSources &TForm1::commitSources()
 DeviceIdentity TForm1::replyDevice() const
 {
     if (m_link.sessionBox().address.isEmpty())
-        return DeviceIdentity {m_edit24->text(), m_edit34->text()};
+        return boxDevice();
     return deviceOf(m_link.sessionBox());
+}
+
+DeviceIdentity TForm1::boxDevice() const
+{
+    return {m_edit24->text(), m_edit34->text()};
 }
 
 const TForm1::CommitSources &TForm1::commitSources() const
@@ -91,10 +108,30 @@ void TForm1::applyCommitGate()
         findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(false);
 }
 
+void TForm1::noteDecodedReply(ReplyEffect effect, const QByteArray &line)
+{
+    if (effect != ReplyEffect::Configuration && effect != ReplyEffect::ConfigurationRefresh)
+        return;
+    const QString tag = readTagOfItem(configurationReply(line).key);
+    if (!tag.isEmpty())
+        commitSources().decoded.insert(tag, replyDevice());
+}
+
+void TForm1::creditShownConfiguration(const TConfRec &conf)
+{
+    CommitSources &sources = commitSources();
+    for (auto item = sources.decoded.cbegin(); item != sources.decoded.cend(); ++item)
+        sources.reads.insert(item.key(), item.value());
+    sources.decoded.clear();
+    sources.shownTimeZone = conf.TimeZone;
+}
+
 void TForm1::forgetDeviceReadings()
 {
     CommitSources &sources = commitSources();
     sources.reads.clear();
+    sources.decoded.clear();
+    sources.shownTimeZone.clear();
     sources.clockEdited = false;
     sources.systemTime = false;
 }
@@ -110,7 +147,7 @@ void TForm1::requireDeviceValues(const QStringList &readTags, const QString &wha
         throw ZudavError(QStringLiteral("The tabs show an archived instant, not the device: read the device "
                                         "again before you commit %1.")
                                  .arg(what));
-    const DeviceIdentity box {m_edit24->text(), m_edit34->text()};
+    const DeviceIdentity box = boxDevice();
     const QHash<QString, DeviceIdentity> &reads = commitSources().reads;
     QStringList needed {SettingsReadTag};
     needed += readTags;
@@ -126,7 +163,13 @@ void TForm1::requireDeviceValues(const QStringList &readTags, const QString &wha
                                    "read this device before you commit %3.")
                             .arg(read->text(), box.text(), what));
     }
+    requireNoSessionToAnotherDevice(what);
+}
+
+void TForm1::requireNoSessionToAnotherDevice(const QString &what)
+{
     // Writes queue behind whatever the open session still has to do, and go out on it.
+    const DeviceIdentity box = boxDevice();
     const TelnetClient &client = m_link.client();
     const DeviceIdentity session = deviceOf(m_link.sessionBox());
     if ((m_link.LoggedIn || client.isConnected() || client.isConnecting()) && session != box)

@@ -19,8 +19,14 @@ struct DeviceIdentity
 
 struct TForm1::CommitSources
 {
-    // The read tags decoded since the last blanking, each with the device the connection box named then.
+    // The read tags whose replies the display has shown since the last blanking, each with the device the
+    // reply came from.
     QHash<QString, DeviceIdentity> reads;
+    // Configuration items decoded into the record but not shown yet: most wait for the next
+    // configuration fill, which may never come (a read cut short).
+    QHash<QString, DeviceIdentity> decoded;
+    // The time zone as the last configuration fill showed it, the device's own text.
+    QString shownTimeZone;
     // Since the clock editors were last filled: the operator changed them, or chose "System Time".
     bool clockEdited = false;
     bool systemTime = false;

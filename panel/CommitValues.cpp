@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 QString tenthsCelsius(qint32 value)
@@ -55,6 +57,13 @@ const CommitValue DeltaTemperature {HT_Revert, Term_Convert, 1, 850};
 const CommitValue DeltaHumidity {HT_Revert, Hum_Convert, 1, 999};
 const CommitValue MemoryPeriod {digits, days, 2, 730};
 
+bool commandWord(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 33 && c.unicode() <= 126 && c != QLatin1Char('"');
+    });
+}
+
 qint32 read(const QString &text, const CommitValue &rule, const QString &field)
 {
     qint32 value = 0;
@@ -79,8 +88,10 @@ qint32 memoryPeriod(const QString &text)
     return value;
 }
 
-QString timeZone(const QString &text)
+QString timeZone(const QString &text, const QString &reported)
 {
+    if (text == reported && !text.isEmpty() && commandWord(text))
+        return text;
     qint32 zone = 0;
     const bool reads = TryStrToInt(text, zone) && zone >= TimeZoneMin && zone <= TimeZoneMax;
     const QString shown = zone >= 0 ? QStringLiteral("+%1").arg(zone) : QString::number(zone);

@@ -40,12 +40,17 @@ qint32 read(const QString &text, const CommitValue &rule, const QString &field);
 // The memory period: the text must show a whole number of days ("365[days]") within 2..730.
 qint32 memoryPeriod(const QString &text);
 
+// Whether a text can go inside the device's command line as one value: printable ASCII, no blank (it
+// would end the value) and no double quote (the device quotes its values with it).
+bool commandWord(const QString &text);
+
 // The time zone in whole hours, as the PDU-SETTING up-down holds it.
 constexpr qint32 TimeZoneMin = -14;
 constexpr qint32 TimeZoneMax = 14;
 
-// The time-zone text: a whole number of hours within TimeZoneMin..TimeZoneMax as the up-down writes it
-// ("+0", "-5").
-QString timeZone(const QString &text);
+// The time-zone text: the device's own zone as it reported it ("+01:00"), sent back unchanged while the
+// label still shows it, or a whole number of hours within TimeZoneMin..TimeZoneMax as the up-down writes
+// it ("+0", "-5").
+QString timeZone(const QString &text, const QString &reported);
 
 } // namespace CommitValues

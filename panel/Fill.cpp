@@ -291,4 +291,5 @@ void TForm1::FillConfiguration(const TConfRec &conf)
     checkPair(8, 7, conf.SNMPAll);
     for (int i = 1; i <= 6; ++i)
         setText(c.managers[i - 1], NetAdrToStr(conf.SNMPManager[i]));
+    creditShownConfiguration(conf);
 }

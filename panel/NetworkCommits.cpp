@@ -43,16 +43,13 @@ QString dottedAddress(const QString &text, const QString &field)
     return NetAdrToStr(octets);
 }
 
-// Account names, passwords and the community go inside the device's command line: printable ASCII, no
-// blank (it would end the value) and no double quote (the device quotes its values with it).
+// Account names, passwords and the community go inside the device's command line.
 void requireCommandWord(const QString &text, const QString &field)
 {
-    for (QChar c : text) {
-        if (c.unicode() < 33 || c.unicode() > 126 || c == QLatin1Char('"'))
-            throw ZudavError(QStringLiteral("%1 may hold only printable ASCII characters without blanks or "
-                                            "double quotes: nothing was sent.")
-                                     .arg(field));
-    }
+    if (!CommitValues::commandWord(text))
+        throw ZudavError(QStringLiteral("%1 may hold only printable ASCII characters without blanks or "
+                                        "double quotes: nothing was sent.")
+                                 .arg(field));
 }
 
 const char *const SnmpReads[] = {"get_snmp_all",      "get_snmp_manager1", "get_snmp_manager2",
@@ -84,6 +81,8 @@ void TForm1::BitBtn91Click()
 
 void TForm1::BitBtn97Click()
 {
+    // The restart needs nothing read, but it must reach the device the box names.
+    requireNoSessionToAnotherDevice(QStringLiteral("RestartEth"));
     CommitQueue::putWrite(m_link, QStringLiteral("set_reset"), QString());
 }
 
@@ -133,7 +132,6 @@ void TForm1::BitBtn100Click()
     } else if (checked(this, "RadioButton5")) {
         QLineEdit *communityBox = findControl<QLineEdit>(this, QStringLiteral("Edit46"));
         const QString community = communityBox->text();
-        communityBox->clear();
         requireDeviceValues(reads, QStringLiteral("SNMP"));
         requireCommandWord(community, QStringLiteral("Community"));
         QStringList managers;
@@ -148,6 +146,8 @@ void TForm1::BitBtn100Click()
             CommitQueue::putWrite(m_link, QStringLiteral("set_community"), community);
         for (int a = 1; a <= 6; ++a)
             CommitQueue::putWrite(m_link, QStringLiteral("set_snmp_manager%1").arg(a), managers[a - 1]);
+        // Emptied only once the community is queued: a refused Commit keeps what the operator typed.
+        communityBox->clear();
     } else {
         requireDeviceValues(reads, QStringLiteral("SNMP"));
     }
@@ -159,8 +159,8 @@ void TForm1::BitBtn86Click()
 {
     requireDeviceValues({QStringLiteral("get_sntp"), QStringLiteral("get_timezone")},
                         QStringLiteral("Date/Time"));
-    const QString zone =
-            CommitValues::timeZone(findControl<QLabel>(this, QStringLiteral("Label208"))->text());
+    const QString zone = CommitValues::timeZone(findControl<QLabel>(this, QStringLiteral("Label208"))->text(),
+                                                commitSources().shownTimeZone);
     const bool sntp = checked(this, "RadioButton1");
     CommitQueue::putWrite(m_link, QStringLiteral("set_sntp"),
                           sntp ? QStringLiteral("1") : QStringLiteral("0"));

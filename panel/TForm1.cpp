@@ -140,7 +140,8 @@ void TForm1::connectLink()
             bar->setValue(bar->maximum());
     });
     connect(&m_link, &PduLink::replyDecoded, this,
-            guarded([this](ReplyEffect effect, const QString &, const QByteArray &) {
+            guarded([this](ReplyEffect effect, const QString &, const QByteArray &line) {
+                noteDecodedReply(effect, line);
                 onReplyDecoded(effect);
             }));
 }

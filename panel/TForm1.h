@@ -161,10 +161,19 @@ public:
     void applyCommitGate();
     // The blanking forgets which device the tabs were read from and what has been read.
     void forgetDeviceReadings();
-    // Before a Commit queues anything: the gate is open, the settings line and each of readTags were
-    // read since the last blanking, and from the device the connection box still names. Throws
+    // Before a Commit queues anything: the gate is open, the display has shown the settings line and each
+    // of readTags since the last blanking, and from the device the connection box still names. Throws
     // ZudavError naming what is missing (what: the setting the Commit writes).
     void requireDeviceValues(const QStringList &readTags, const QString &what);
+    // Nothing may be queued for the device the box names while a session is open or opening to
+    // another: it would go out on that session. Throws ZudavError.
+    void requireNoSessionToAnotherDevice(const QString &what);
+    // A configuration reply decoded, before the window shows anything of it: it counts for the item it
+    // names once a configuration fill has shown it.
+    void noteDecodedReply(ReplyEffect effect, const QByteArray &line);
+    // The configuration fill has shown conf: every item decoded into it counts as read, and its time zone
+    // is the device's own text that Label208 shows.
+    void creditShownConfiguration(const TConfRec &conf);
     bool wasRead(const QString &readTag) const;
     // UpDown8 follows the time zone the device reported, when it reads as one of its positions.
     void syncTimeZoneUpDown();
@@ -328,6 +337,7 @@ private:
     CommitSources &commitSources();
     const CommitSources &commitSources() const;
     DeviceIdentity replyDevice() const;
+    DeviceIdentity boxDevice() const;
     bool m_pastShownUntilLive = false; // the status bar's replay note is cleared by live settings
 
     // Controls of the outline that this window's own handlers use.

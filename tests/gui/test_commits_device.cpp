@@ -139,6 +139,101 @@ TEST_F(CommitAgainstDevice, RepliesCountForTheDeviceTheSessionWasOpenedTo)
     EXPECT_EQ(window.link().CommandInQueue(), 0);
 }
 
+// "RestartEth" needs nothing read, but it goes out on whatever session is open: while that session is to
+// another device than the box names, it is refused as the Commits are.
+TEST_F(CommitAgainstDevice, RestartGoesOutOnNoSessionToAnotherDevice)
+{
+    TestDevice other;
+    // A full read stopped half-way: the session to this device stays open.
+    QObject::connect(&device, &TestDevice::commandReceived, &window, [&](const QString &command) {
+        if (command == QLatin1String("configuration ip"))
+            click("BitBtn10");
+    });
+    click("BitBtn4");
+    ASSERT_TRUE(
+            waitUntil([&] { return device.commands.contains(QStringLiteral("configuration ip")); }, 10000));
+    ASSERT_TRUE(window.link().client().isConnected());
+    QLineEdit *port = control<QLineEdit>("Edit34");
+    port->clear();
+    QTest::keyClicks(port, QString::number(other.port()));
+    ASSERT_GT(window.link().CommandInQueue(), 0); // only reads are queued: none was dropped
+
+    click("BitBtn97");
+    click("BitBtn98");
+    ASSERT_TRUE(waitUntil([&] { return watcher.texts().size() == 2; }, 5000))
+            << watcher.texts().join(QLatin1Char('\n')).toStdString();
+    const QString refusal =
+            QStringLiteral(
+                    "The link is still open to %1:%2, but the connection box names %1:%3: wait until it "
+                    "has closed before you commit RestartEth.")
+                    .arg(device.address())
+                    .arg(device.port())
+                    .arg(other.port());
+    EXPECT_EQ(watcher.texts(), (QStringList {refusal, refusal}));
+    click("BitBtn10"); // "Start": the rest of the read, then "quit"
+    ASSERT_TRUE(waitUntil(
+            [&] { return window.link().CommandInQueue() == 0 && device.openConnections() == 0; }, 10000));
+    EXPECT_FALSE(device.commands.contains(QStringLiteral("reset")));
+    EXPECT_FALSE(other.commands.contains(QStringLiteral("reset")));
+}
+
+// A full read cleared from the queue before its closing settings read: the SNMP items were decoded, but
+// the tab never showed them (it still shows no trap managers), so the SNMP Commit has nothing of the
+// device's to write.
+TEST_F(CommitAgainstDevice, SnmpIsNotWrittenFromAFullReadClearedBeforeItsSettings)
+{
+    click("BitBtn16"); // GetData: the display is live
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0 && wasFilled(); }, 10000));
+    QMetaObject::Connection clear =
+            QObject::connect(&device, &TestDevice::commandReceived, &window, [&](const QString &command) {
+                if (command == QLatin1String("get --type set"))
+                    click("BitBtn13"); // "Clear Queue"
+            });
+    click("BitBtn4");
+    ASSERT_TRUE(waitUntil(
+            [&] { return device.commands.contains(QStringLiteral("configuration snmp_manager6")); }, 10000));
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    QObject::disconnect(clear);
+    ASSERT_EQ(window.link().state().PDUConf.SNMPManager[1], (TNetAdr {192, 168, 1, 101}));
+    ASSERT_EQ(text("Edit141"), QStringLiteral("0.0.0.0"));
+    ASSERT_TRUE(control<QRadioButton>("RadioButton5")->isChecked());
+
+    click("BitBtn100");
+    ASSERT_TRUE(waitUntil([&] { return !watcher.texts().isEmpty(); }, 5000));
+    EXPECT_EQ(watcher.texts(),
+              (QStringList {QStringLiteral("SNMP has not been read from the device yet: read it "
+                                           "(GetAllData) before you commit it.")}));
+    EXPECT_EQ(window.link().CommandInQueue(), 0);
+
+    // Whatever the Commit had queued would go out ahead of the next read.
+    click("BitBtn4");
+    ASSERT_TRUE(waitUntil(
+            [&] {
+                return text("Edit141") == QStringLiteral("192.168.1.101")
+                        && window.link().CommandInQueue() == 0;
+            },
+            10000));
+    for (const QString &command : device.commands)
+        EXPECT_FALSE(command.startsWith(QLatin1String("configuration snmp"))
+                     && command.count(QLatin1Char(' ')) > 1)
+                << command.toStdString();
+}
+
+// The test device writes its zone as "+01:00", a form the up-down does not: unstepped, the Date/Time Commit
+// sends it back as the device wrote it.
+TEST_F(CommitAgainstDevice, DateTimeSendsTheDevicesOwnZoneBack)
+{
+    readAll();
+    ASSERT_EQ(text("Label208"), QStringLiteral("+01:00"));
+    click("BitBtn86");
+    ASSERT_TRUE(waitUntil([&] { return window.link().CommandInQueue() == 0; }, 10000));
+    EXPECT_EQ(commandsFrom(QStringLiteral("configuration sntp 1")).mid(0, 5),
+              (QStringList {"configuration sntp 1", "configuration timezone +01:00", "date",
+                            "configuration timezone", "configuration sntp"}));
+    EXPECT_EQ(text("Label208"), QStringLiteral("+01:00"));
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join(QLatin1Char('\n')).toStdString();
+}
+
 // The box names the device the tabs were read from again, but the session still open (stopped with
 // "Stop") is to another one: a Commit would queue its writes behind that session's reads and they would
 // reach the other device. It is refused until the session has ended.

@@ -1,16 +1,21 @@
 // What a Commit refuses: account entries that disagree or cannot be sent, values the device cannot take,
 // settings not read from this device, and anything while the commit gate is held. A refused Commit
-// queues nothing and tells the operator why.
+// queues nothing, changes nothing the tabs show but the account boxes, and tells the operator why.
 #include "CommitTestKit.h"
 
 #include "widgets/Led.h"
 
 #include "Guard.h"
+#include "widgets/UpDown.h"
+
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -26,7 +31,7 @@ struct RefusalCase
     std::function<void(TForm1 &)> set;
     const char *button;
     QString message; // the whole message, or its start when it ends in "..."
-    QStringList emptied; // edits the Commit empties whatever the outcome
+    QStringList emptied; // edits the Commit empties whatever the outcome; no other control changes
 };
 
 void PrintTo(const RefusalCase &c, std::ostream *os)
@@ -48,6 +53,33 @@ void setPair(TForm1 &w, const char *first, const char *second, const QString &a,
 void check(TForm1 &w, const char *radio)
 {
     findControl<QRadioButton>(&w, QString::fromLatin1(radio))->setChecked(true);
+}
+
+// What the tabs show: every named edit, label, button, lamp, selector and up-down of the tab pages.
+QHash<QString, QString> shownOnTabs(TForm1 &w, const QStringList &except)
+{
+    QHash<QString, QString> shown;
+    for (QWidget *control :
+         findControl<QTabWidget>(&w, QStringLiteral("PDU_Setting"))->findChildren<QWidget *>()) {
+        const QString name = control->objectName();
+        if (name.isEmpty() || except.contains(name))
+            continue;
+        if (auto *edit = qobject_cast<QLineEdit *>(control))
+            shown.insert(name, edit->text());
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            shown.insert(name, label->text());
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            shown.insert(name, button->text() + QString::number(button->isChecked()));
+        else if (auto *lamp = qobject_cast<TuELED *>(control))
+            shown.insert(name, lamp->Color().name());
+        else if (auto *spin = qobject_cast<QSpinBox *>(control))
+            shown.insert(name, QString::number(spin->value()));
+        else if (auto *combo = qobject_cast<QComboBox *>(control))
+            shown.insert(name, combo->currentText());
+        else if (auto *upDown = qobject_cast<TUpDown *>(control))
+            shown.insert(name, QString::number(upDown->Position()));
+    }
+    return shown;
 }
 
 const QStringList LoginBoxes {QStringLiteral("Edit30"), QStringLiteral("Edit38")};
@@ -101,7 +133,7 @@ const RefusalCase Cases[] = {
          },
          "BitBtn100",
          QStringLiteral("Community may hold..."),
-         {QStringLiteral("Edit46")}},
+         {}},
         {"ManagerNotAnAddress",
          {},
          [](TForm1 &w) {
@@ -259,6 +291,7 @@ TEST_P(CommitRefusal, QueuesNothingAndSaysWhy)
     const RefusalCase &c = GetParam();
     readDevice(*window, c.unread);
     c.set(*window);
+    const QHash<QString, QString> before = shownOnTabs(*window, c.emptied);
     WindowTestKit::MessageBoxWatcher watcher;
     auto *button = control<QPushButton>(QString::fromLatin1(c.button));
     ASSERT_TRUE(button->isEnabled());
@@ -274,10 +307,35 @@ TEST_P(CommitRefusal, QueuesNothingAndSaysWhy)
     EXPECT_TRUE(queued(*window).empty());
     for (const QString &edit : c.emptied)
         EXPECT_TRUE(control<QLineEdit>(edit)->text().isEmpty()) << edit.toStdString();
+    const QHash<QString, QString> after = shownOnTabs(*window, c.emptied);
+    for (auto shown = before.cbegin(); shown != before.cend(); ++shown)
+        EXPECT_EQ(after.value(shown.key()), shown.value()) << shown.key().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Commits, CommitRefusal, ::testing::ValuesIn(Cases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The community typed for a refused SNMP Commit is still there when the operator mends the refusal and
+// commits again, and is sent then.
+TEST_F(CommitWindowTest, CommunityOutlivesARefusedSnmpCommit)
+{
+    readDevice(*window);
+    check(*window, "RadioButton5");
+    QTest::keyClicks(control<QLineEdit>(QStringLiteral("Edit46")), QStringLiteral("private7"));
+    setText(*window, "Edit142", QStringLiteral("10.0.0"));
+    {
+        WindowTestKit::MessageBoxWatcher watcher;
+        QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn100")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }, 5000));
+    }
+    ASSERT_TRUE(queued(*window).empty());
+    setText(*window, "Edit142", QStringLiteral("10.0.0.2"));
+    QTest::mouseClick(control<QPushButton>(QStringLiteral("BitBtn100")), Qt::LeftButton);
+    const Entries entries = queued(*window);
+    ASSERT_GT(entries.size(), 2u);
+    EXPECT_EQ(entries[2], (Entry {"set_community", "configuration community private7"}));
+    EXPECT_TRUE(control<QLineEdit>(QStringLiteral("Edit46"))->text().isEmpty());
+}
 
 // The memory period is left out until the device has told it since the blanking: the label shows an
 // empty record's 0 until then.
