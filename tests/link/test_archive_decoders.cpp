@@ -216,12 +216,18 @@ TEST_P(Progress, OfARowWithinAnHour)
               GetParam().value);
 }
 
-// 36 s are one percent of the hour: 18 s is half of one and goes to 0, 54 s to 2.
+// 36 s are one percent of the hour: each odd multiple of 18 s is half way between two percents and goes
+// to the even one (18 s to 0, 54 s to 2, 90 s to 2, 126 s to 4); a millisecond either side decides.
 INSTANTIATE_TEST_SUITE_P(Bars, Progress,
                          ::testing::Values(ProgressCase {-3600, 0}, ProgressCase {-1, 0}, ProgressCase {0, 0},
-                                           ProgressCase {18, 0}, ProgressCase {54, 2},
-                                           ProgressCase {1800, 50}, ProgressCase {3564, 99},
-                                           ProgressCase {3600, 100}, ProgressCase {7200, 100}));
+                                           ProgressCase {18, 0}, ProgressCase {54, 2}, ProgressCase {90, 2},
+                                           ProgressCase {126, 4}, ProgressCase {162, 4},
+                                           ProgressCase {1782, 50}, ProgressCase {1818, 50},
+                                           ProgressCase {3546, 98}, ProgressCase {3582, 100},
+                                           ProgressCase {89.999, 2}, ProgressCase {90.001, 3},
+                                           ProgressCase {125.999, 3}, ProgressCase {1800, 50},
+                                           ProgressCase {3564, 99}, ProgressCase {3600, 100},
+                                           ProgressCase {7200, 100}));
 
 // ---- The link routes a download's rows ----
 
