@@ -367,6 +367,43 @@ TEST_F(ArchiveLink, BadRowsAreSkippedCountedAndReportedOnceWhenTheReadEnds)
     EXPECT_EQ(handler.reported.size(), 1);
 }
 
+// The report tells the causes apart, each with its count and the first such row's own error.
+TEST_F(ArchiveLink, SkippedRowsAreReportedByCause)
+{
+    const auto sink = download();
+    QByteArray badMonth = measurementRow(20, 231, 200, 400);
+    badMonth.replace(2, 2, "13");
+    run({reply({measurementRow(0, 230, 200, 400), measurementRow(10, 230, 200, 400).left(40), badMonth,
+                measurementRow(30, 230, 200, 400).left(59)})});
+    EXPECT_EQ(sink->points, QStringList {"mea 0 V230 T H"});
+    ASSERT_EQ(handler.reported.size(), 1);
+    EXPECT_EQ(handler.reported[0].message,
+              QStringLiteral("get_archive_data: 3 archive row(s) skipped: 2 too short (Measurement line too "
+                             "short: 40 of 60 characters.), 1 whose time stamp did not read (Invalid date)"));
+
+    run({reply({eventsRow(1, 1).left(65)})});
+    ASSERT_EQ(handler.reported.size(), 2);
+    EXPECT_EQ(handler.reported[1].message,
+              QStringLiteral(
+                      "get_archive_events: 1 archive row(s) skipped: 1 too short (Events line too short: "
+                      "65 of 66 characters.)"));
+}
+
+// The chunk that ends the read brings another error as well: both are told, the skipped rows last.
+TEST_F(ArchiveLink, SkippedRowsAreReportedAlsoWhenTheLastChunkHeldAnotherError)
+{
+    const auto sink = download();
+    QByteArray badMonth = measurementRow(20, 231, 200, 400);
+    badMonth.replace(2, 2, "13");
+    run({reply({measurementRow(0, 230, 200, 400), badMonth, QByteArray(PduLink::MaxReplyLine + 1, '0')})});
+    ASSERT_EQ(handler.reported.size(), 2) << handler.classNames().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(handler.reported[0].className, QStringLiteral("EIdReadLnMaxLineLengthExceeded"));
+    EXPECT_EQ(handler.reported[1].className, QStringLiteral("EConvertError"));
+    EXPECT_TRUE(handler.reported[1].message.startsWith(
+            QStringLiteral("get_archive_data: 1 archive row(s) skipped")))
+            << handler.reported[1].message.toStdString();
+}
+
 TEST_F(ArchiveLink, AReadSentAgainAfterTheLinkDroppedCountsNoRowTwice)
 {
     const auto sink = download();
