@@ -14,6 +14,13 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <csignal>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 using namespace ChartTestKit;
 
 namespace {
@@ -265,6 +272,63 @@ TEST(SaveFileWhole, ReplacesAnExistingFileOnlyWhenComplete)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {"old.csv"});
     EXPECT_THROW(saveFileWhole(dir.filePath(QStringLiteral("missing/dir/x.csv")), "x"), EFCreateError);
 }
+
+#ifdef Q_OS_UNIX
+// A limit on the size of the files the process writes: the file system then refuses a write the way a
+// full disk does, the write stopping short, whoever runs the test. Lifted again at the end.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        // Ignored, the signal lets the write fail with EFBIG instead of ending the process.
+        m_oldAction = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldAction);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old {};
+    void (*m_oldAction)(int) = nullptr;
+};
+
+// Larger than the file's write buffer the write stops short at once; smaller, the buffer is refused when
+// it is flushed. Either way the message names the cause and the old file stays whole.
+TEST(SaveFileWhole, AWriteTheFileSystemRefusesNamesItsCauseAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("keep.csv"));
+    saveFileWhole(name, "old\r\n");
+    const QString cause = QString::fromStdString(std::generic_category().message(EFBIG));
+    for (const qsizetype size : {qsizetype(200000), qsizetype(8000)}) {
+        SCOPED_TRACE(size);
+        QString message;
+        {
+            const FileSizeLimit limit(4096);
+            try {
+                saveFileWhole(name, QByteArray(size, 'x'));
+            } catch (const EWriteError &error) {
+                message = error.Message();
+            }
+        }
+        EXPECT_EQ(message.toStdString(),
+                  QStringLiteral("Stream write error: \"%1\". %2").arg(name, cause).toStdString());
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("old\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"keep.csv"});
+    }
+}
+#endif
 
 TEST_F(ChartExports, BitmapsAreBmpUnderABmpName)
 {
