@@ -2,6 +2,7 @@
 #include "ChartExport.h"
 #include "ChartTestKit.h"
 #include "Errors.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,12 +15,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <csignal>
 #include <system_error>
-
-#ifdef Q_OS_UNIX
-#include <sys/resource.h>
-#endif
 
 using namespace ChartTestKit;
 
@@ -273,34 +269,7 @@ TEST(SaveFileWhole, ReplacesAnExistingFileOnlyWhenComplete)
     EXPECT_THROW(saveFileWhole(dir.filePath(QStringLiteral("missing/dir/x.csv")), "x"), EFCreateError);
 }
 
-#ifdef Q_OS_UNIX
-// A limit on the size of the files the process writes: the file system then refuses a write the way a
-// full disk does, the write stopping short, whoever runs the test. Lifted again at the end.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        // Ignored, the signal lets the write fail with EFBIG instead of ending the process.
-        m_oldAction = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldAction);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old {};
-    void (*m_oldAction)(int) = nullptr;
-};
-
+#ifdef KELTA_HAVE_FILE_SIZE_LIMIT
 // Larger than the file's write buffer the write stops short at once; smaller, the buffer is refused when
 // it is flushed. Either way the message names the cause and the old file stays whole.
 TEST(SaveFileWhole, AWriteTheFileSystemRefusesNamesItsCauseAndKeepsTheOldFile)
