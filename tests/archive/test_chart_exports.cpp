@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -218,6 +219,50 @@ TEST_F(ChartExports, AFailedSaveLeavesNoHalfFileAndIsReported)
     EXPECT_TRUE(errors.messages.first().contains(answer)) << errors.messages.first().toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList {"taken.csv"});
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("taken.csv/keep"))));
+}
+
+// The override cursor's shape, or -1 without one.
+int overrideShape()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor ? int(cursor->shape()) : -1;
+}
+
+// Each export shows the busy cursor while it is written, and none leaves it behind, also when it fails.
+TEST_F(ChartExports, TheBusyCursorShowsWhileAnExportIsWrittenAndGoesAfterwards)
+{
+    addRows();
+    completeAndShow();
+    QList<int> during;
+    window->writeExportFile = [&](const QString &fileName, const QByteArray &bytes) {
+        during << overrideShape();
+        saveFileWhole(fileName, bytes);
+    };
+    selectItem(2);
+    answer = dir.filePath(QStringLiteral("volt.csv"));
+    clickMenuBarItem(action("MenuItem5"));
+    answer = dir.filePath(QStringLiteral("chart.bmp"));
+    clickMenuBarItem(action("MenuItem14"));
+    QObject context;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context,
+                     [&] { during << overrideShape(); });
+    clickMenuBarItem(action("MenuItem9"));
+    EXPECT_EQ(during, (QList<int> {Qt::WaitCursor, Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("volt.csv"))));
+
+    RecordedErrors errors;
+    window->writeExportFile = [&](const QString &fileName, const QByteArray &) {
+        during << overrideShape();
+        throw EWriteError(
+                QStringLiteral("Stream write error: \"%1\". No space left on device").arg(fileName));
+    };
+    for (const char *item : {"MenuItem5", "MenuItem14"})
+        clickMenuBarItem(action(item));
+    EXPECT_EQ(errors.classes, (QStringList {"EWriteError", "EWriteError"}));
+    EXPECT_EQ(during.size(), 5);
+    EXPECT_EQ(during.mid(3), (QList<int> {Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST(CsvDateTime, DateAloneWhenMidnightToTheSecond)
