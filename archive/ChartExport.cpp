@@ -5,6 +5,9 @@
 
 #include <QSaveFile>
 
+#include <cerrno>
+#include <system_error>
+
 namespace {
 
 // Check-list items of the export table.
@@ -75,6 +78,15 @@ void appendFields(QByteArray &line, int item, int index, const ExportPoints &poi
     }
 }
 
+// What the system said of a failed file call. A write the file system cuts short (a full disk) leaves
+// the file without an error of its own, "Unknown error": errno, set by the call itself, names the cause.
+QString failureReason(const QFileDevice &file, int error)
+{
+    if (error != 0)
+        return QString::fromStdString(std::generic_category().message(error));
+    return file.errorString();
+}
+
 } // namespace
 
 QString csvDateTime(TDateTime x)
@@ -106,13 +118,19 @@ void saveFileWhole(const QString &fileName, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(
                 QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file.errorString()));
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
+    // Flushed here, not by commit(): a buffer the file system refuses on the way out would otherwise be
+    // committed cut short.
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const QString reason = failureReason(file, errno);
         file.cancelWriting();
         throw EWriteError(QStringLiteral("Stream write error: \"%1\". %2").arg(fileName, reason));
     }
-    if (!file.commit())
-        throw EWriteError(QStringLiteral("Stream write error: \"%1\". %2").arg(fileName, file.errorString()));
+    errno = 0;
+    if (!file.commit()) {
+        const QString reason = failureReason(file, errno);
+        throw EWriteError(QStringLiteral("Stream write error: \"%1\". %2").arg(fileName, reason));
+    }
 }
 
 QString bitmapFileName(const QString &chosen)

@@ -59,6 +59,17 @@ bool mayReplace(QWidget *window, const QString &fileName)
     return question.exec() == QMessageBox::Yes;
 }
 
+// The busy cursor while an export is rendered and written, which can take seconds for a long series;
+// restored however the export ends.
+class BusyCursor
+{
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
 QByteArray bmpBytes(const QImage &image)
 {
     QByteArray bytes;
@@ -79,6 +90,7 @@ void TForm2::MenuItem5Click()
     const QString fileName = askFileName(this, CsvDialog, runSaveDialog);
     if (fileName.isEmpty())
         return;
+    const BusyCursor busy;
     ExportPoints points;
     points.count = s->Count();
     points.x = [s](int i) {
@@ -90,8 +102,8 @@ void TForm2::MenuItem5Click()
     points.label = [s](int i) {
         return s->Label(i);
     };
-    saveFileWhole(fileName,
-                  chartCsv(item, points, [item](double y) { return SetDataFormat(item, y, true, true); }));
+    writeExportFile(fileName,
+                    chartCsv(item, points, [item](double y) { return SetDataFormat(item, y, true, true); }));
 }
 
 void TForm2::MenuItem14Click()
@@ -102,10 +114,12 @@ void TForm2::MenuItem14Click()
     const QString target = bitmapFileName(fileName);
     if (target != fileName && !mayReplace(this, target))
         return;
-    saveFileWhole(target, bmpBytes(m_chart1->toPixmap().toImage()));
+    const BusyCursor busy;
+    writeExportFile(target, bmpBytes(m_chart1->toPixmap().toImage()));
 }
 
 void TForm2::MenuItem9Click()
 {
+    const BusyCursor busy;
     QGuiApplication::clipboard()->setImage(m_chart1->toPixmap().toImage());
 }

@@ -3,6 +3,7 @@
 // zoom and pan.
 
 #include "ChartData.h"
+#include "ChartExport.h"
 #include "Formats.h"
 
 #include <QImage>
@@ -93,7 +94,8 @@ public:
     // ---- Floating panels (ChartPanels.cpp), clock (ChartClock.cpp), replay (ChartReplay.cpp), exports
     // (ChartExports.cpp) ----
     // Drag: sender is a panel or one of its controls; screenPos the cursor in screen coordinates.
-    void Panel3MouseDown(QObject *sender, Qt::MouseButton button, Qt::MouseButtons shift, const QPoint &screenPos);
+    void Panel3MouseDown(QObject *sender, Qt::MouseButton button, Qt::MouseButtons shift,
+                         const QPoint &screenPos);
     void Panel3MouseMove(QObject *sender, Qt::MouseButtons shift, const QPoint &screenPos);
     void Image1Click(QObject *sender); // the close images
     void ShowDataPanel(const QPoint &P, int Tag);
@@ -117,6 +119,8 @@ public:
     QMenu *PopupMenu1() const;
     // The save dialogs; tests answer them in place of the operator (an empty name is a cancel).
     std::function<QString(QFileDialog &dialog)> runSaveDialog;
+    // Writes an export's file; tests watch the writing through it.
+    std::function<void(const QString &fileName, const QByteArray &bytes)> writeExportFile = saveFileWhole;
 
     // The graph X of a pixel column of the chart (the chart's pixel-to-value conversion).
     TDateTime instantAt(int pixelX) const;

@@ -53,9 +53,17 @@ int ArchiveProgressValue(TDateTime start, TDateTime stop, TDateTime t)
 {
     if (t < start)
         return 0;
-    if (!(stop > start))
+    // In whole milliseconds: in fractions of a day a row exactly half way between two percents lands a
+    // little above or below the half, and its rounding would go either way.
+    constexpr double MsPerDay = 86400000.0;
+    const qint64 elapsed = std::llround((t - start) * MsPerDay);
+    const qint64 period = std::llround((stop - start) * MsPerDay);
+    if (elapsed >= period)
         return 100;
-    // nearbyint rounds halves to the even neighbour in the default rounding mode.
-    const double value = std::nearbyint((t - start) * 100.0 / (stop - start));
-    return value >= 100.0 ? 100 : int(value);
+    const qint64 scaled = elapsed * 100;
+    qint64 value = scaled / period;
+    const qint64 twiceRest = 2 * (scaled % period);
+    if (twiceRest > period || (twiceRest == period && value % 2 != 0))
+        ++value; // above the half, or on it with an odd neighbour below
+    return int(value);
 }

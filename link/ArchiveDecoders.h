@@ -55,6 +55,6 @@ TDateTime IdTelnetGet_Archive(QByteArrayView row, ArchiveSink &sink);
 TDateTime IdTelnetGet_ArchiveEvents(QByteArrayView row, ArchiveSink &sink, TEventsRec &PrevArchiveEvents);
 TDateTime IdTelnetGet_ArchiveSet(QByteArrayView row, ArchiveSink &sink);
 
-// The bar value for a row time t within [start, stop]: Round((t - start) * 100 / (stop - start)), halves
-// to the even neighbour; 0 before the start, at most 100.
+// The bar value for a row time t within [start, stop]: Round((t - start) * 100 / (stop - start)) with the
+// times in whole milliseconds, halves to the even neighbour; 0 before the start, at most 100.
 int ArchiveProgressValue(TDateTime start, TDateTime stop, TDateTime t);

@@ -27,6 +27,12 @@ enum class ReplyEffect {
 // decoders' conversion errors.
 ReplyEffect decodeReplyLine(const QString &tag, const QByteArray &line, DeviceState &state);
 
+// The full widths of the fixed-width lines. Shorter measurement and events lines are refused whole; a line
+// shorter than the time stamp cannot carry one.
+inline constexpr qsizetype TimeStampWidth = 12;
+inline constexpr qsizetype MeasurementLineWidth = 60;
+inline constexpr qsizetype EventsLineWidth = 66;
+
 // Time stamp of positions 0..11, YYMMDDhhmmss (see ReplyFields::readTimeStamp for its errors).
 TDateTime IdTelnetGet_Time(QByteArrayView line);
 

@@ -27,9 +27,6 @@ constexpr qsizetype EventsSlotHighAlarms = 50;
 constexpr qsizetype EventsSlotLowAlarms = 52;
 constexpr qsizetype EventsInter = 54; // 2 digits each
 
-constexpr qsizetype DataWidth = 60;
-constexpr qsizetype EventsWidth = 66;
-
 // A cut-off line would read its missing fields as 0 and show a running device as switched off, so it
 // is refused whole before anything of the record is written.
 void requireWidth(QByteArrayView line, qsizetype width, const char *kind)
@@ -50,7 +47,7 @@ TDateTime IdTelnetGet_Time(QByteArrayView line)
 
 void IdTelnetGet_Data(QByteArrayView line, TDataRec &target)
 {
-    requireWidth(line, DataWidth, "Measurement");
+    requireWidth(line, MeasurementLineWidth, "Measurement");
     const FieldReader fields(line);
     // The stamp first: when it fails, nothing of the record has changed.
     target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp);
@@ -66,7 +63,7 @@ void IdTelnetGet_Data(QByteArrayView line, TDataRec &target)
 
 void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target)
 {
-    requireWidth(line, EventsWidth, "Events");
+    requireWidth(line, EventsLineWidth, "Events");
     const FieldReader fields(line);
     target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp);
     for (int slot = 1; slot <= 8; ++slot)

@@ -540,9 +540,13 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
     }
 
     // Reported once the chunk is done, so that the handler's message box cannot run the scheduler in
-    // the middle of the assembly; later errors of the same chunk are not reported again.
-    if (m_chunkError) {
-        const std::exception_ptr error = std::exchange(m_chunkError, nullptr);
+    // the middle of the assembly; later errors of the same chunk are not reported again. Both are taken
+    // first: the message box may bring the next chunk.
+    const std::exception_ptr errors[] = {std::exchange(m_chunkError, nullptr),
+                                         std::exchange(m_skippedRowsReport, nullptr)};
+    for (const std::exception_ptr &error : errors) {
+        if (!error)
+            continue;
         try {
             std::rethrow_exception(error);
         } catch (...) {

@@ -156,9 +156,15 @@ private:
         int nextKind = ArchiveMeasurements; // the kind whose entry starts next
         TEventsRec PrevArchiveEvents; // zero-filled for every download
         std::array<int, 4> shownProgress = {-1, -1, -1, -1}; // by kind: the bar value last reported
-        int skippedRows = 0; // rows of the read in flight whose time stamp did not read
-        QString firstSkipError;
+        // The rows of the read in flight that were skipped, by cause (SkipCause).
+        struct SkippedRows
+        {
+            int count = 0;
+            QString firstError; // the first such row's own error
+        };
+        std::array<SkippedRows, 2> skipped;
     };
+    enum SkipCause { RowTooShort, RowStampUnread };
     // The front download, when its next kind is this one: it takes the entry, and its next kind moves on.
     ArchiveDownload *claimArchiveDownload(int kind);
     void archiveEntryStarting(const T_Command &entry, const TagEntry *known);
@@ -190,6 +196,7 @@ private:
     // Where the CR stood in the line being handled, when the byte after it joined the line; -1 otherwise.
     qsizetype m_lineEndAt = -1;
     std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
+    std::exception_ptr m_skippedRowsReport; // of the archive read that ended in the chunk being assembled
     QTimer m_timer3;
     QTimer m_timer4;
     QTimer m_idleTimer;

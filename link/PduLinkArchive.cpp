@@ -6,6 +6,29 @@
 #include "Errors.h"
 #include "TagTable.h"
 
+#include <QStringList>
+
+namespace {
+
+// How the skipped-row report names each cause, by PduLink::SkipCause.
+const char *const SkipCauseTexts[] = {"too short", "whose time stamp did not read"};
+
+// A row shorter than this is refused for its length: measurement and events rows are read whole, a
+// settings row needs its time stamp only.
+qsizetype fullRowWidth(int kind)
+{
+    switch (kind) {
+    case ArchiveMeasurements:
+        return MeasurementLineWidth;
+    case ArchiveEvents:
+        return EventsLineWidth;
+    default:
+        return TimeStampWidth;
+    }
+}
+
+} // namespace
+
 void PduLink::PutArchiveDownload(std::weak_ptr<ArchiveSink> sink, const std::array<ArchiveEntry, 3> &entries)
 {
     ArchiveDownload download;
@@ -21,8 +44,7 @@ PduLink::ArchiveDownload *PduLink::claimArchiveDownload(int kind)
         return nullptr;
     ArchiveDownload &download = m_archiveDownloads.front();
     download.nextKind = kind + 1;
-    download.skippedRows = 0;
-    download.firstSkipError.clear();
+    download.skipped = {};
     return &download;
 }
 
@@ -37,8 +59,7 @@ void PduLink::archiveEntryStarting(const T_Command &entry, const TagEntry *known
                 sink->removeRowsOfKind(kind);
             if (kind == ArchiveEvents)
                 m_archiveDownload->PrevArchiveEvents = TEventsRec {};
-            m_archiveDownload->skippedRows = 0;
-            m_archiveDownload->firstSkipError.clear();
+            m_archiveDownload->skipped = {};
             m_archiveDownload->shownProgress[size_t(kind)] = 0;
             emit archiveProgress(kind, 0);
         }
@@ -84,8 +105,11 @@ void PduLink::handleArchiveRow(const TagEntry &entry)
         }
     } catch (const KeltaError &error) {
         // One bad row loses only itself; the operator hears of it once, when the read ends.
-        if (m_archiveDownload->skippedRows++ == 0)
-            m_archiveDownload->firstSkipError = error.Message();
+        ArchiveDownload::SkippedRows &skipped =
+                m_archiveDownload
+                        ->skipped[ReplyLine.size() < fullRowWidth(kind) ? RowTooShort : RowStampUnread];
+        if (skipped.count++ == 0)
+            skipped.firstError = error.Message();
         return;
     }
     const int value = ArchiveProgressValue(sink->PeriodStart(), sink->PeriodStop(), time);
@@ -102,13 +126,24 @@ void PduLink::archiveReadEnded(const TagEntry &entry)
 
     if (!m_archiveDownload)
         return;
-    if (const int skipped = m_archiveDownload->skippedRows; skipped > 0 && !m_chunkError) {
-        // Reported with the chunk's other errors once the chunk is done.
-        m_chunkError = std::make_exception_ptr(EConvertError(
-                QStringLiteral("%1: %2 archive row(s) skipped, their time stamp did not read (%3)")
-                        .arg(CurrentTag)
-                        .arg(skipped)
-                        .arg(m_archiveDownload->firstSkipError)));
+    // Reported once the chunk is done, after the chunk's own error if it had one.
+    QStringList causes;
+    int skipped = 0;
+    for (const SkipCause cause : {RowTooShort, RowStampUnread}) {
+        const ArchiveDownload::SkippedRows &rows = m_archiveDownload->skipped[cause];
+        if (rows.count == 0)
+            continue;
+        skipped += rows.count;
+        causes << QStringLiteral("%1 %2 (%3)")
+                          .arg(rows.count)
+                          .arg(QLatin1String(SkipCauseTexts[cause]), rows.firstError);
+    }
+    if (skipped > 0) {
+        m_skippedRowsReport =
+                std::make_exception_ptr(EConvertError(QStringLiteral("%1: %2 archive row(s) skipped: %3")
+                                                              .arg(CurrentTag)
+                                                              .arg(skipped)
+                                                              .arg(causes.join(QStringLiteral(", ")))));
     }
     archiveKindCompleted(entry.archiveKind);
 }

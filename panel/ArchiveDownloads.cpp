@@ -111,9 +111,20 @@ void TForm1::connectArchive()
     connect(findControl<QPushButton>(this, QStringLiteral("BitBtn2")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn2Click));
 
+    // A live settings read shows the device again in place of a replayed instant.
+    connect(&m_link, &PduLink::replyDecoded, this, [this](ReplyEffect effect) {
+        if (effect == ReplyEffect::Settings)
+            endArchivedInstant();
+    });
     connect(&m_link, &PduLink::archiveProgress, this,
             [this](int kind, int value) { bar(this, kind)->setValue(value); });
-    connect(&m_link, &PduLink::archiveDownloadFinished, this, guarded(this, &TForm1::updateGetDataEnabled));
+    connect(&m_link, &PduLink::archiveDownloadFinished, this, guarded([this] {
+        // The finished download's window shows at its timer's next tick; until then "Cancel" would free
+        // it with every row.
+        if (m_link.archiveDownloadsRunning() == 0)
+            findControl<QPushButton>(this, QStringLiteral("BitBtn2"))->setEnabled(false);
+        updateGetDataEnabled();
+    }));
     // "Clear Queue" (and so "Cancel") ends every download still waiting: their hidden windows go with them,
     // so none shows up later.
     connect(&m_link, &PduLink::queueCleared, this, guarded([this] {
@@ -235,6 +246,8 @@ void TForm1::BitBtn11Click()
 void TForm1::BitBtn2Click()
 {
     DisableAll(nullptr, findControl<QGroupBox>(this, QStringLiteral("GroupBox9")), false);
-    delete ArchiveChartWindow.data();
+    // Only a download still running is given up: a finished one's window is about to show.
+    if (ArchiveChartWindow && !ArchiveChartWindow->data().settingsDone())
+        delete ArchiveChartWindow.data();
     BitBtn13Click();
 }

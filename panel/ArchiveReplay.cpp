@@ -4,7 +4,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QStatusBar>
 #include <QTabWidget>
 
 namespace {
@@ -28,15 +27,15 @@ void TForm1::showArchivedInstant(const TDataRec &data, const TEventsRec &events,
         DisableAll(this, findControl<QGroupBox>(this, QString::fromLatin1(name)), false);
     findControl<QLabel>(this, QStringLiteral("Label525"))->setText(QStringLiteral("----[days]"));
     HoldCommitsUntilLiveSettings();
-    m_statusBar1->showMessage(PastText + Formats::DateTimeToStr(x));
-    // The next live settings read shows the device again.
-    if (!m_pastShownUntilLive) {
-        m_pastShownUntilLive = true;
-        connect(&m_link, &PduLink::replyDecoded, this, [this](ReplyEffect effect) {
-            if (effect == ReplyEffect::Settings && m_statusBar1->currentMessage().startsWith(PastText))
-                m_statusBar1->clearMessage();
-        });
-    }
+    // In a place of its own: a temporary message would give way to the next status tip of a menu.
+    m_pastIndicator->setText(PastText + Formats::DateTimeToStr(x));
+    m_pastIndicator->show();
     m_pduSetting->setFocus();
     activateWindow();
+}
+
+void TForm1::endArchivedInstant()
+{
+    m_pastIndicator->hide();
+    m_pastIndicator->clear();
 }

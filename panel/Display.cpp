@@ -147,6 +147,7 @@ void TForm1::FillForm()
 void TForm1::ClearForm()
 {
     forgetDeviceReadings();
+    endArchivedInstant();
     DeviceState &state = m_link.state();
     state.PDUData = TDataRec {};
     state.PDUEvents = TEventsRec {};

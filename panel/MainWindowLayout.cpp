@@ -573,6 +573,10 @@ void TForm1::buildStatusBar()
     m_statusBar1 = new QStatusBar(this);
     m_statusBar1->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar1->setSizeGripEnabled(false);
+    m_pastIndicator = new QLabel(m_statusBar1);
+    m_pastIndicator->setObjectName(QStringLiteral("PastIndicator"));
+    m_pastIndicator->hide(); // while the display holds an archived instant only
+    m_statusBar1->addPermanentWidget(m_pastIndicator);
     auto *panel = new QLabel(StatusBarText, m_statusBar1);
     panel->setObjectName(QStringLiteral("StatusPanel0"));
     panel->setFixedWidth(150);

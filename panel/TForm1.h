@@ -338,7 +338,8 @@ private:
     const CommitSources &commitSources() const;
     DeviceIdentity replyDevice() const;
     DeviceIdentity boxDevice() const;
-    bool m_pastShownUntilLive = false; // the status bar's replay note is cleared by live settings
+    // The display holds an archived instant no longer: a live settings read or a Clear Form replaced it.
+    void endArchivedInstant();
 
     // Controls of the outline that this window's own handlers use.
     QToolBar *m_toolBar1 = nullptr;
@@ -361,5 +362,6 @@ private:
     QPlainTextEdit *m_memo1 = nullptr;
     QMenu *m_ppMenu2 = nullptr;
     QStatusBar *m_statusBar1 = nullptr;
+    QLabel *m_pastIndicator = nullptr; // "Return to the past: " and the instant the display holds
     QFrame *m_panel4 = nullptr; // about panel
 };

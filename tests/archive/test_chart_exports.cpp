@@ -2,9 +2,11 @@
 #include "ChartExport.h"
 #include "ChartTestKit.h"
 #include "Errors.h"
+#include "support/FileSizeLimit.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,6 +15,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <system_error>
 
 using namespace ChartTestKit;
 
@@ -217,6 +221,50 @@ TEST_F(ChartExports, AFailedSaveLeavesNoHalfFileAndIsReported)
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("taken.csv/keep"))));
 }
 
+// The override cursor's shape, or -1 without one.
+int overrideShape()
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor ? int(cursor->shape()) : -1;
+}
+
+// Each export shows the busy cursor while it is written, and none leaves it behind, also when it fails.
+TEST_F(ChartExports, TheBusyCursorShowsWhileAnExportIsWrittenAndGoesAfterwards)
+{
+    addRows();
+    completeAndShow();
+    QList<int> during;
+    window->writeExportFile = [&](const QString &fileName, const QByteArray &bytes) {
+        during << overrideShape();
+        saveFileWhole(fileName, bytes);
+    };
+    selectItem(2);
+    answer = dir.filePath(QStringLiteral("volt.csv"));
+    clickMenuBarItem(action("MenuItem5"));
+    answer = dir.filePath(QStringLiteral("chart.bmp"));
+    clickMenuBarItem(action("MenuItem14"));
+    QObject context;
+    QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &context,
+                     [&] { during << overrideShape(); });
+    clickMenuBarItem(action("MenuItem9"));
+    EXPECT_EQ(during, (QList<int> {Qt::WaitCursor, Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("volt.csv"))));
+
+    RecordedErrors errors;
+    window->writeExportFile = [&](const QString &fileName, const QByteArray &) {
+        during << overrideShape();
+        throw EWriteError(
+                QStringLiteral("Stream write error: \"%1\". No space left on device").arg(fileName));
+    };
+    for (const char *item : {"MenuItem5", "MenuItem14"})
+        clickMenuBarItem(action(item));
+    EXPECT_EQ(errors.classes, (QStringList {"EWriteError", "EWriteError"}));
+    EXPECT_EQ(during.size(), 5);
+    EXPECT_EQ(during.mid(3), (QList<int> {Qt::WaitCursor, Qt::WaitCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST(CsvDateTime, DateAloneWhenMidnightToTheSecond)
 {
     const struct
@@ -265,6 +313,36 @@ TEST(SaveFileWhole, ReplacesAnExistingFileOnlyWhenComplete)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList {"old.csv"});
     EXPECT_THROW(saveFileWhole(dir.filePath(QStringLiteral("missing/dir/x.csv")), "x"), EFCreateError);
 }
+
+#ifdef KELTA_HAVE_FILE_SIZE_LIMIT
+// Larger than the file's write buffer the write stops short at once; smaller, the buffer is refused when
+// it is flushed. Either way the message names the cause and the old file stays whole.
+TEST(SaveFileWhole, AWriteTheFileSystemRefusesNamesItsCauseAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("keep.csv"));
+    saveFileWhole(name, "old\r\n");
+    const QString cause = QString::fromStdString(std::generic_category().message(EFBIG));
+    for (const qsizetype size : {qsizetype(200000), qsizetype(8000)}) {
+        SCOPED_TRACE(size);
+        QString message;
+        {
+            const FileSizeLimit limit(4096);
+            try {
+                saveFileWhole(name, QByteArray(size, 'x'));
+            } catch (const EWriteError &error) {
+                message = error.Message();
+            }
+        }
+        EXPECT_EQ(message.toStdString(),
+                  QStringLiteral("Stream write error: \"%1\". %2").arg(name, cause).toStdString());
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), QByteArray("old\r\n"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"keep.csv"});
+    }
+}
+#endif
 
 TEST_F(ChartExports, BitmapsAreBmpUnderABmpName)
 {

@@ -5,14 +5,10 @@
 #include "Errors.h"
 
 #include "BookTestHelpers.h"
+#include "support/FileSizeLimit.h"
 
 #include <QFile>
 #include <QSet>
-
-#ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using booktest::hex;
 using booktest::MessageLog;
@@ -455,31 +451,9 @@ TEST_F(BookFileTest, DefaultThatCannotBeCreated)
 
 // ---- A save never loses the book ----
 
-#ifdef Q_OS_LINUX
+#ifdef KELTA_HAVE_FILE_SIZE_LIMIT
 // The process may write only a few kilobytes per file, as on a full disk: the write of the new book
 // fails part way, and the previous file must stay whole with no temporary file left beside it.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 TEST_F(BookFileTest, FailedSaveLeavesThePreviousFileWhole)
 {
     TAddrBookList first = sampleBook(), second;

@@ -511,6 +511,25 @@ protected:
     ArchiveDownloadShownLate() { timing.chartShowTickMs = 3600 * 1000; } // the tests tick it themselves
 };
 
+// Finished but not yet shown: "Cancel" is off at once and cannot free the window, which shows whole.
+TEST_F(ArchiveDownloadShownLate, CancelCannotFreeAFinishedDownloadsWindow)
+{
+    click("BitBtn11");
+    QPointer<TForm2> finished = window->ArchiveChartWindow;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return control("BitBtn11")->isEnabled(); }, 20000));
+    ASSERT_FALSE(finished->isVisible());
+    EXPECT_FALSE(control("BitBtn2")->isEnabled());
+    click("BitBtn2");
+    ASSERT_TRUE(finished);
+    window->BitBtn2Click();
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(window->ArchiveChartWindow, finished);
+    EXPECT_EQ(finished->data().SeriesVolt.Count(), 3600);
+    finished->Timer1Timer();
+    EXPECT_TRUE(finished->isVisible());
+    EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+}
+
 TEST_F(ArchiveDownloadShownLate, AWindowShownLateKeepsTheRunningDownloadsProgress)
 {
     click("BitBtn11");

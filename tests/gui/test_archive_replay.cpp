@@ -11,6 +11,7 @@
 #include "tabs/TabKit.h"
 #include "widgets/Led.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTabWidget>
 #include <QTest>
 
@@ -40,6 +42,10 @@ protected:
     }
 
     QString text(const char *name) const { return control(name)->property("text").toString(); }
+    QLabel *pastIndicator() const
+    {
+        return findControl<QLabel>(window->statusBar(), QStringLiteral("PastIndicator"));
+    }
 
     // Downloads the period and returns its chart window, shown.
     TForm2 *download()
@@ -49,6 +55,22 @@ protected:
         const bool shown = waitForShownChart();
         EXPECT_TRUE(shown) << WindowProbe::monitorLines(*window).join('\n').toStdString();
         return shown ? window->ArchiveChartWindow.data() : nullptr;
+    }
+
+    // A double click on the chart at instant t and "Back in Time" from its popup: "Return to the past"
+    // shows.
+    void openReturnPanel(TForm2 *chart, TDateTime t)
+    {
+        ChartPlot *plot = chart->Chart1();
+        const QPoint p(int(std::lround(plot->xAxis->coordToPixel(t))), plot->height() / 2);
+        QTest::mouseDClick(plot, Qt::LeftButton, {}, p);
+        QMenu *popup = chart->PopupMenu1();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
+        QAction *backInTime = chart->findChild<QAction *>(QStringLiteral("MenuItem26"));
+        ASSERT_TRUE(backInTime->isEnabled());
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(backInTime).center());
+        ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return chart->findChild<QWidget *>(QStringLiteral("Panel4"))->isVisible(); }));
     }
 
     // The last row of a kind the device sent at or before x, decoded.
@@ -72,17 +94,7 @@ TEST_F(ArchiveReplay, ApplyFillsTheDashboardWithTheArchivedInstant)
 {
     TForm2 *chart = download();
     ASSERT_NE(chart, nullptr);
-    ChartPlot *plot = chart->Chart1();
-    const QPoint p(int(std::lround(plot->xAxis->coordToPixel(Day + 8.5 / 24 + 10.5 / 86400))),
-                   plot->height() / 2);
-    QTest::mouseDClick(plot, Qt::LeftButton, {}, p);
-    QMenu *popup = chart->PopupMenu1();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->isVisible(); }, 2000));
-    QAction *backInTime = chart->findChild<QAction *>(QStringLiteral("MenuItem26"));
-    ASSERT_TRUE(backInTime->isEnabled());
-    QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(backInTime).center());
-    ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return chart->findChild<QWidget *>(QStringLiteral("Panel4"))->isVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(openReturnPanel(chart, Day + 8.5 / 24 + 10.5 / 86400));
     for (const char *led : {"uELED70", "uELED71", "uELED72"})
         EXPECT_EQ(findControl<TuELED>(chart, QString::fromLatin1(led))->Color(), QColor(0x00, 0x80, 0x00))
                 << led;
@@ -130,8 +142,9 @@ TEST_F(ArchiveReplay, ApplyFillsTheDashboardWithTheArchivedInstant)
     EXPECT_FALSE(chart->findChild<QWidget *>(QStringLiteral("Panel4"))->isVisible());
     // The window says it holds the past, and writes wait for the next live settings read.
     EXPECT_TRUE(window->CommitsHeld());
-    EXPECT_EQ(window->statusBar()->currentMessage(),
-              QStringLiteral("Return to the past: ") + Formats::DateTimeToStr(x));
+    const QString past = QStringLiteral("Return to the past: ") + Formats::DateTimeToStr(x);
+    EXPECT_TRUE(pastIndicator()->isVisible());
+    EXPECT_EQ(pastIndicator()->text(), past);
     EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('\n').toStdString();
 
     // The next live read shows the device again. GetData is pressed while the session the download
@@ -139,7 +152,32 @@ TEST_F(ArchiveReplay, ApplyFillsTheDashboardWithTheArchivedInstant)
     QTest::mouseClick(control<QPushButton>("BitBtn16"), Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window->CommitsHeld(); }, 15000))
             << WindowProbe::monitorLines(*window).join('\n').toStdString();
-    EXPECT_TRUE(window->statusBar()->currentMessage().isEmpty());
+    EXPECT_FALSE(pastIndicator()->isVisible());
+    EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('\n').toStdString();
+}
+
+// The indicator stays while the display holds the instant, whatever the status bar shows meanwhile (a
+// menu item's status tip), and goes with a Clear Form.
+TEST_F(ArchiveReplay, TheIndicatorOutlastsStatusTipsAndGoesWithClearForm)
+{
+    TForm2 *chart = download();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_NO_FATAL_FAILURE(openReturnPanel(chart, Day + 8.5 / 24));
+    const TDateTime x = chart->instantAt(chart->PopupPoint.x());
+    QTest::mouseClick(findControl<QPushButton>(chart, QStringLiteral("BitBtn97")), Qt::LeftButton);
+    ASSERT_TRUE(pastIndicator()->isVisible());
+
+    QStatusTipEvent tip(QStringLiteral("Copy the selected lines"));
+    QApplication::sendEvent(window.get(), &tip);
+    EXPECT_EQ(window->statusBar()->currentMessage(), QStringLiteral("Copy the selected lines"));
+    EXPECT_TRUE(pastIndicator()->isVisible());
+    EXPECT_EQ(pastIndicator()->text(), QStringLiteral("Return to the past: ") + Formats::DateTimeToStr(x));
+    QStatusTipEvent gone {QString()};
+    QApplication::sendEvent(window.get(), &gone);
+    EXPECT_TRUE(pastIndicator()->isVisible());
+
+    QTest::mouseClick(control<QPushButton>("BitBtn12"), Qt::LeftButton); // "ClearForm"
+    EXPECT_FALSE(pastIndicator()->isVisible());
     EXPECT_TRUE(watcher.texts().isEmpty()) << watcher.texts().join('\n').toStdString();
 }
 

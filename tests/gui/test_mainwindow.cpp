@@ -256,7 +256,12 @@ TEST_F(MainWindowOutline, StatusBarWithOneRightAlignedPanel)
 {
     auto *bar = control<QStatusBar>(QStringLiteral("StatusBar1"));
     ASSERT_NE(bar, nullptr);
-    const QList<QLabel *> panels = bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    QList<QLabel *> panels = bar->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+    // Beside it, the place of the replay's indicator, hidden while the display holds no archived instant.
+    auto *past = bar->findChild<QLabel *>(QStringLiteral("PastIndicator"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(past, nullptr);
+    EXPECT_TRUE(past->isHidden());
+    panels.removeAll(past);
     ASSERT_EQ(panels.size(), 1);
     EXPECT_EQ(panels.first()->width(), 150);
     EXPECT_FALSE(panels.first()->text().isEmpty());

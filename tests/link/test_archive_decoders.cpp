@@ -216,12 +216,18 @@ TEST_P(Progress, OfARowWithinAnHour)
               GetParam().value);
 }
 
-// 36 s are one percent of the hour: 18 s is half of one and goes to 0, 54 s to 2.
+// 36 s are one percent of the hour: each odd multiple of 18 s is half way between two percents and goes
+// to the even one (18 s to 0, 54 s to 2, 90 s to 2, 126 s to 4); a millisecond either side decides.
 INSTANTIATE_TEST_SUITE_P(Bars, Progress,
                          ::testing::Values(ProgressCase {-3600, 0}, ProgressCase {-1, 0}, ProgressCase {0, 0},
-                                           ProgressCase {18, 0}, ProgressCase {54, 2},
-                                           ProgressCase {1800, 50}, ProgressCase {3564, 99},
-                                           ProgressCase {3600, 100}, ProgressCase {7200, 100}));
+                                           ProgressCase {18, 0}, ProgressCase {54, 2}, ProgressCase {90, 2},
+                                           ProgressCase {126, 4}, ProgressCase {162, 4},
+                                           ProgressCase {1782, 50}, ProgressCase {1818, 50},
+                                           ProgressCase {3546, 98}, ProgressCase {3582, 100},
+                                           ProgressCase {89.999, 2}, ProgressCase {90.001, 3},
+                                           ProgressCase {125.999, 3}, ProgressCase {1800, 50},
+                                           ProgressCase {3564, 99}, ProgressCase {3600, 100},
+                                           ProgressCase {7200, 100}));
 
 // ---- The link routes a download's rows ----
 
@@ -359,6 +365,43 @@ TEST_F(ArchiveLink, BadRowsAreSkippedCountedAndReportedOnceWhenTheReadEnds)
     // The count starts again with the next read.
     run({reply({eventsRow(1, 1)})});
     EXPECT_EQ(handler.reported.size(), 1);
+}
+
+// The report tells the causes apart, each with its count and the first such row's own error.
+TEST_F(ArchiveLink, SkippedRowsAreReportedByCause)
+{
+    const auto sink = download();
+    QByteArray badMonth = measurementRow(20, 231, 200, 400);
+    badMonth.replace(2, 2, "13");
+    run({reply({measurementRow(0, 230, 200, 400), measurementRow(10, 230, 200, 400).left(40), badMonth,
+                measurementRow(30, 230, 200, 400).left(59)})});
+    EXPECT_EQ(sink->points, QStringList {"mea 0 V230 T H"});
+    ASSERT_EQ(handler.reported.size(), 1);
+    EXPECT_EQ(handler.reported[0].message,
+              QStringLiteral("get_archive_data: 3 archive row(s) skipped: 2 too short (Measurement line too "
+                             "short: 40 of 60 characters.), 1 whose time stamp did not read (Invalid date)"));
+
+    run({reply({eventsRow(1, 1).left(65)})});
+    ASSERT_EQ(handler.reported.size(), 2);
+    EXPECT_EQ(handler.reported[1].message,
+              QStringLiteral(
+                      "get_archive_events: 1 archive row(s) skipped: 1 too short (Events line too short: "
+                      "65 of 66 characters.)"));
+}
+
+// The chunk that ends the read brings another error as well: both are told, the skipped rows last.
+TEST_F(ArchiveLink, SkippedRowsAreReportedAlsoWhenTheLastChunkHeldAnotherError)
+{
+    const auto sink = download();
+    QByteArray badMonth = measurementRow(20, 231, 200, 400);
+    badMonth.replace(2, 2, "13");
+    run({reply({measurementRow(0, 230, 200, 400), badMonth, QByteArray(PduLink::MaxReplyLine + 1, '0')})});
+    ASSERT_EQ(handler.reported.size(), 2) << handler.classNames().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(handler.reported[0].className, QStringLiteral("EIdReadLnMaxLineLengthExceeded"));
+    EXPECT_EQ(handler.reported[1].className, QStringLiteral("EConvertError"));
+    EXPECT_TRUE(handler.reported[1].message.startsWith(
+            QStringLiteral("get_archive_data: 1 archive row(s) skipped")))
+            << handler.reported[1].message.toStdString();
 }
 
 TEST_F(ArchiveLink, AReadSentAgainAfterTheLinkDroppedCountsNoRowTwice)
