@@ -208,7 +208,9 @@ void WriteBookFile(const QString &fileName, const QString &password, const QByte
     if (!file.open(QIODevice::WriteOnly))
         throw EFCreateError(createErrorText(fileName, file.errorString()));
     runBookCipher<true>(buffer, file, std::uint32_t(plainText.size()), password);
-    if (!file.commit())
+    // Flushed here, not by commit(): commit() takes a write buffer the file system refuses on its way out
+    // for success, and would put a book cut short in place of the old one.
+    if (!file.flush() || !file.commit())
         throw EFCreateError(createErrorText(fileName, file.errorString()));
 }
 

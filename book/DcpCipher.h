@@ -48,7 +48,8 @@ public:
 
     // Runs count bytes from source to destination through an 8192-byte buffer; the chain runs on from
     // chunk to chunk. Returns the number of bytes read. A short write is not reported: the book writes only
-    // into memory buffers reserved for the whole count and into QSaveFiles, which refuse the commit then.
+    // into memory buffers reserved for the whole count and into QSaveFiles, which its writer flushes and
+    // commits only when every byte went out.
     std::uint32_t EncipherStream(QIODevice &source, QIODevice &destination, std::uint32_t count);
     std::uint32_t DecipherStream(QIODevice &source, QIODevice &destination, std::uint32_t count);
 

@@ -453,20 +453,37 @@ TEST_F(BookFileTest, DefaultThatCannotBeCreated)
 
 #ifdef KELTA_HAVE_FILE_SIZE_LIMIT
 // The process may write only a few kilobytes per file, as on a full disk: the write of the new book
-// fails part way, and the previous file must stay whole with no temporary file left beside it.
-TEST_F(BookFileTest, FailedSaveLeavesThePreviousFileWhole)
+// fails part way, and the previous file must stay whole with no temporary file left beside it. A book
+// smaller than the file's write buffer fails only when that buffer goes out at the end.
+struct FailedSave
 {
+    int records;
+    rlim_t limit;
+};
+
+void PrintTo(const FailedSave &save, std::ostream *out)
+{
+    *out << save.records << " records, " << save.limit << " bytes a file";
+}
+
+class BookFailedSave : public BookFileTest, public testing::WithParamInterface<FailedSave>
+{
+};
+
+TEST_P(BookFailedSave, LeavesThePreviousFileWhole)
+{
+    const FailedSave cut = GetParam();
     TAddrBookList first = sampleBook(), second;
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < cut.records; ++i)
         addRecord(first, 1, QStringLiteral("dev %1").arg(i), "F", "10.1.2.3", 23, "admin", "pw");
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < cut.records; ++i)
         addRecord(second, 1, QStringLiteral("other %1").arg(i), "F", "10.9.9.9", 8080, "root", "toor");
     SaveTree(first, "pw", "config.dat");
     const QByteArray before = readFile("config.dat");
-    ASSERT_GT(before.size(), 100000);
+    ASSERT_GT(before.size(), qsizetype(cut.limit));
 
     {
-        FileSizeLimit limit(16384);
+        FileSizeLimit limit(cut.limit);
         EXPECT_THROW(SaveTree(second, "pw", "config.dat"), EFCreateError);
     }
     EXPECT_EQ(readFile("config.dat"), before);
@@ -478,6 +495,12 @@ TEST_F(BookFileTest, FailedSaveLeavesThePreviousFileWhole)
     SaveTree(second, "pw", "config.dat"); // with room again, the save goes through
     EXPECT_EQ(ReadBookFile("config.dat", "pw"), SerializeBook(second));
 }
+
+INSTANTIATE_TEST_SUITE_P(BookFile, BookFailedSave,
+                         testing::Values(FailedSave {3000, 16384}, FailedSave {100, 2048}),
+                         [](const testing::TestParamInfo<FailedSave> &info) {
+                             return "records" + std::to_string(info.param.records);
+                         });
 #endif
 
 } // namespace
