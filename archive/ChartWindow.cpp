@@ -58,20 +58,18 @@ const ItemLook ItemLooks[ChartItemCount] = {
         {"Time Bounders", QColor(0x00, 0x00, 0xFF)}, // the chart's default series colour
 };
 
-// Value texts of the statistics by item: scale from device units, decimals, integer digits, unit.
-struct ValueFormat
+// Value texts of the statistics by item: the pattern, and the scale from device units, which count in
+// the pattern's last decimal.
+struct ValueFormat : ValuePattern
 {
-    double deviceScale;
-    int decimals;
-    int integerDigits;
-    const char *unit;
+    double deviceScale = std::pow(10.0, decimals);
 };
 const ValueFormat *valueFormat(int item)
 {
-    static const ValueFormat Temperature {10, 1, 2, "[C]"};
-    static const ValueFormat Humidity {10, 1, 2, "[%]"};
-    static const ValueFormat Voltage {1, 0, 3, "[V]"};
-    static const ValueFormat Current {100, 2, 1, "[A]"};
+    static const ValueFormat Temperature {ValuePatterns::Celsius};
+    static const ValueFormat Humidity {ValuePatterns::Percent};
+    static const ValueFormat Voltage {ValuePatterns::Volts};
+    static const ValueFormat Current {ValuePatterns::Amperes};
     if (item == ItemTemp)
         return &Temperature;
     if (item == ItemHum)

@@ -24,11 +24,6 @@ QString digitsOf(const QString &text)
     return digits;
 }
 
-QString withUnit(const QString &number, const char *unit)
-{
-    return number + QLatin1String(unit);
-}
-
 } // namespace
 
 bool TryStrToInt(QStringView text, qint32 &value)
@@ -82,6 +77,11 @@ QString formatFixed(qint64 value, int decimals, int minIntegerDigits)
     return negative ? QLatin1Char('-') + text : text;
 }
 
+QString valueText(qint64 value, const ValuePattern &pattern)
+{
+    return formatFixed(value, pattern.decimals, pattern.integerDigits) + QLatin1String(pattern.unit);
+}
+
 QString ValToMinSec(qint32 seconds)
 {
     // A negative value (no caller passes one) gets one leading minus for the whole text.
@@ -97,27 +97,27 @@ QString MS_Convert(qint32 value)
         return QStringLiteral("SLAVE");
     if (value == 1)
         return QStringLiteral("none");
-    return withUnit(formatFixed(value, 2, 1), "[A]");
+    return valueText(value, ValuePatterns::Amperes);
 }
 
 QString Term_Convert(qint32 tenths)
 {
-    return tenths == 0 ? QStringLiteral("none") : withUnit(formatFixed(tenths, 1, 2), "[C]");
+    return tenths == 0 ? QStringLiteral("none") : valueText(tenths, ValuePatterns::Celsius);
 }
 
 QString Hum_Convert(qint32 tenths)
 {
-    return tenths == 0 ? QStringLiteral("none") : withUnit(formatFixed(tenths, 1, 2), "[%]");
+    return tenths == 0 ? QStringLiteral("none") : valueText(tenths, ValuePatterns::Percent);
 }
 
 QString Curr_Convert(qint32 value)
 {
-    return value == 0 ? QStringLiteral("none") : withUnit(formatFixed(value, 2, 1), "[A]");
+    return value == 0 ? QStringLiteral("none") : valueText(value, ValuePatterns::Amperes);
 }
 
 QString VoltConvert(qint32 volts)
 {
-    return withUnit(formatFixed(volts, 0, 3), "[V]");
+    return valueText(volts, ValuePatterns::Volts);
 }
 
 qint32 MinSecToVal(const QString &text)

@@ -23,6 +23,28 @@ qint32 StrToInt(QStringView text);
 // formatFixed(150, 2, 1) "1.50", formatFixed(55, 1, 2) "05.5", formatFixed(5, 0, 3) "005".
 QString formatFixed(qint64 value, int decimals, int minIntegerDigits);
 
+// A value-text pattern: the number with exactly `decimals` decimals and at least `integerDigits` integer
+// digits, then the unit. The device counts in the last decimal shown (0.01 A, 1 V, 0.1 degC, 0.1 %).
+struct ValuePattern
+{
+    int decimals;
+    int integerDigits;
+    const char *unit;
+};
+
+namespace ValuePatterns {
+inline constexpr ValuePattern Amperes {2, 1, "[A]"}; // "0.00[A]"
+inline constexpr ValuePattern Volts {0, 3, "[V]"}; // "000[V]"
+inline constexpr ValuePattern VoltAmperes {0, 4, "[VA]"}; // "0000[VA]"
+inline constexpr ValuePattern Celsius {1, 2, "[C]"}; // "00.0[C]"
+inline constexpr ValuePattern Percent {1, 2, "[%]"}; // "00.0[%]"
+inline constexpr ValuePattern Days {0, 3, "[days]"}; // "000[days]"
+} // namespace ValuePatterns
+
+// The value text of a number in the device's unit, no special words: valueText(150, Amperes) "1.50[A]",
+// valueText(55, Celsius) "05.5[C]", valueText(0, Volts) "000[V]".
+QString valueText(qint64 value, const ValuePattern &pattern);
+
 // Forward conversions. Callers pass values of 0 and above; a negative value is formatted by the same
 // pattern with a leading minus sign.
 QString ValToMinSec(qint32 seconds); // 75 -> 01"15'

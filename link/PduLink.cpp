@@ -10,29 +10,19 @@
 namespace {
 
 const QString ConnectTag = QString::fromLatin1(TagTable::ConnectTag);
-const QString PauseTag = QString::fromLatin1(TagTable::PauseTag);
 const QString QuitText = QStringLiteral("quit");
-// The restart: the device drops the link while it restarts, and the entry must not go out again.
-const QString ResetTag = QStringLiteral("set_reset");
 
-// Entries whose value is a secret: the monitor shows the tag and the keyword, never the value.
-struct SecretEntry
+// The table entry of a tag whose value is a secret; its text is the keyword the monitor shows.
+const TagEntry *secretEntry(const QString &tag)
 {
-    const char *tag;
-    const char *keyword;
-};
-const SecretEntry SecretEntries[] = {
-        {"set_pswd", "configuration password "},
-        {"set_community", "configuration community "},
-};
+    const TagEntry *entry = TagTable::find(tag);
+    return entry && entry->secret ? entry : nullptr;
+}
 
-const SecretEntry *secretEntry(const QString &tag)
+bool neverResent(const T_Command &entry)
 {
-    for (const SecretEntry &entry : SecretEntries) {
-        if (tag == QLatin1String(entry.tag))
-            return &entry;
-    }
-    return nullptr;
+    const TagEntry *known = TagTable::find(entry.Tag);
+    return known && known->neverResent;
 }
 
 // The two lists of polling reads, in the order they are queued.
@@ -193,9 +183,9 @@ void PduLink::DoNextCommand()
         return;
     LinkReady = false;
 
-    const SecretEntry *secret = secretEntry(entry->Tag);
+    const TagEntry *secret = secretEntry(entry->Tag);
     if (secret) {
-        const QString keyword = QString::fromLatin1(secret->keyword);
+        const QString keyword = QString::fromLatin1(secret->text);
         m_secretText = entry->Text;
         m_secretShown = keyword;
         if (!entry->Text.startsWith(keyword))
@@ -216,7 +206,7 @@ void PduLink::DoNextCommand()
         emit archiveProgressFull(known->archiveKind);
         m_timer4.setInterval(m_timing.skipMs);
         m_timer4.start();
-    } else if (entry->Tag == PauseTag) {
+    } else if (known && known->kind == TagKind::Pause) {
         m_idleTimer.stop();
         m_timer4.setInterval(m_timing.pauseMs); // whatever the entry's text says
         m_timer4.start();
@@ -229,8 +219,8 @@ void PduLink::DoNextCommand()
 
 QString PduLink::shownCommand(const T_Command &entry) const
 {
-    const SecretEntry *secret = secretEntry(entry.Tag);
-    return entry.Tag + QLatin1Char(' ') + (secret ? QString::fromLatin1(secret->keyword) : entry.Text);
+    const TagEntry *secret = secretEntry(entry.Tag);
+    return entry.Tag + QLatin1Char(' ') + (secret ? QString::fromLatin1(secret->text) : entry.Text);
 }
 
 void PduLink::Timer4Timer()
@@ -416,7 +406,7 @@ const T_Command *PduLink::commandInFlight() const
 void PduLink::entryCutOff()
 {
     T_Command *entry = m_queue.head();
-    if (entry->Tag == ResetTag) {
+    if (neverResent(*entry)) {
         ClearCommandQueue();
         return;
     }
@@ -440,7 +430,7 @@ void PduLink::onIdleTimeout()
     const QString what = loginUnderWay() || !entry
             ? QStringLiteral("the login")
             : QLatin1Char('"') + shownCommand(*entry).trimmed() + QLatin1Char('"');
-    const bool reset = entry && entry->Tag == ResetTag;
+    const bool reset = entry && neverResent(*entry);
     m_client->clearInputBuffer();
     m_client->disconnectFromDevice();
     LinkReady = true;

@@ -187,7 +187,7 @@ private:
     LineDecoder m_decoder;
     QByteArray ReplyLine;
     ConnectionBox m_openedBox; // the box of the session being opened, for "Connected to "
-    // The "set_pswd"/"set_community" entry in flight: its text, that text without the value, the value.
+    // The secret entry in flight: its text, that text without the value, the value.
     QString m_secretText;
     QString m_secretShown;
     QString m_secret;

@@ -53,27 +53,27 @@ const TagEntry Table[] = {
     {"set_date",          "date ",                       TagKind::Write},
     {"set_timezone",      "configuration timezone ",     TagKind::Write},
     {"set_user",          "configuration login ",        TagKind::Write},
-    {"set_pswd",          "configuration password ",     TagKind::Write},
+    {.tag = "set_pswd",      .text = "configuration password ",  .kind = TagKind::Write, .secret = true},
     {"set_dhcp",          "configuration dhcp ",         TagKind::Write}, // + "1" or "0"
     {"set_ip",            "configuration ip ",           TagKind::Write},
     {"set_netmask",       "configuration netmask ",      TagKind::Write},
     {"set_gateway",       "configuration gateway ",      TagKind::Write},
     {"set_snmp",          "configuration snmp ",         TagKind::Write}, // + "1" or "0"
     {"set_snmp_all",      "configuration snmp_all ",     TagKind::Write}, // + "1" or "0"
-    {"set_community",     "configuration community ",    TagKind::Write},
+    {.tag = "set_community", .text = "configuration community ", .kind = TagKind::Write, .secret = true},
     {"set_snmp_manager1", "configuration snmp_manager1 ", TagKind::Write},
     {"set_snmp_manager2", "configuration snmp_manager2 ", TagKind::Write},
     {"set_snmp_manager3", "configuration snmp_manager3 ", TagKind::Write},
     {"set_snmp_manager4", "configuration snmp_manager4 ", TagKind::Write},
     {"set_snmp_manager5", "configuration snmp_manager5 ", TagKind::Write},
     {"set_snmp_manager6", "configuration snmp_manager6 ", TagKind::Write},
-    {"set_reset",         "reset",                       TagKind::Write},
+    {.tag = "set_reset",     .text = "reset",                    .kind = TagKind::Write, .neverResent = true},
 
     // Entries that send nothing.
-    {"delay",               "7s", TagKind::Pause},
-    {"skip_archive_data",   "",   TagKind::Skip, 1},
-    {"skip_archive_events", "",   TagKind::Skip, 2},
-    {"skip_archive_sett",   "",   TagKind::Skip, 3},
+    {TagTable::PauseTag,    TagTable::PauseText, TagKind::Pause},
+    {"skip_archive_data",   "",                  TagKind::Skip, 1},
+    {"skip_archive_events", "",                  TagKind::Skip, 2},
+    {"skip_archive_sett",   "",                  TagKind::Skip, 3},
 };
 // clang-format on
 

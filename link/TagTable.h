@@ -21,6 +21,11 @@ struct TagEntry
     TagKind kind;
     // 1 measurements, 2 events, 3 settings for the archive reads and skips; 0 otherwise.
     int archiveKind = 0;
+    // The value after the text is a secret: the monitor shows the tag and the text, never the value.
+    bool secret = false;
+    // The device drops the link because it obeyed (the restart): an entry cut off by a lost connection
+    // or the idle time-out is not sent again.
+    bool neverResent = false;
 };
 
 namespace TagTable {

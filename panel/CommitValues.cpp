@@ -13,12 +13,12 @@ namespace {
 
 QString tenthsCelsius(qint32 value)
 {
-    return EditorSupport::tenthsText(value, QStringLiteral("[C]"));
+    return valueText(value, ValuePatterns::Celsius);
 }
 
 QString tenthsPercent(qint32 value)
 {
-    return EditorSupport::tenthsText(value, QStringLiteral("[%]"));
+    return valueText(value, ValuePatterns::Percent);
 }
 
 qint32 digits(const QString &text)
@@ -28,7 +28,7 @@ qint32 digits(const QString &text)
 
 QString days(qint32 value)
 {
-    return EditorSupport::daysText(value);
+    return valueText(value, ValuePatterns::Days);
 }
 
 [[noreturn]] void refuse(const QString &field, const QString &text, qint32 min, qint32 max)

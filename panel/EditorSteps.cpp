@@ -17,16 +17,6 @@
 
 namespace EditorSupport {
 
-QString tenthsText(int tenths, const QString &unit)
-{
-    return formatFixed(tenths, 1, 2) + unit;
-}
-
-QString daysText(int days)
-{
-    return formatFixed(days, 0, 3) + QStringLiteral("[days]");
-}
-
 int spinValue(QObject *window, const char *name)
 {
     return control<QSpinBox>(window, QString::fromLatin1(name))->value();

@@ -19,24 +19,9 @@
 #include <array>
 
 using namespace Colours;
+using namespace ValuePatterns;
 
 namespace {
-
-// Value texts of the display: "0.00[A]", "00.0[C]", "000[V]", "0000[VA]", "000".
-QString hundredths(qint64 value, const char *unit)
-{
-    return formatFixed(value, 2, 1) + QLatin1StringView(unit);
-}
-
-QString tenths(qint64 value, const char *unit)
-{
-    return formatFixed(value, 1, 2) + QLatin1StringView(unit);
-}
-
-QString padded(qint64 value, int digits, const char *unit = "")
-{
-    return formatFixed(value, 0, digits) + QLatin1StringView(unit);
-}
 
 // A device pads its texts with NULs; in an edit they would fill it to its maximum length unseen, so the
 // field would look short and take no typing.
@@ -95,14 +80,14 @@ void TForm1::FillData()
     const qint32 pduCurrent = WyliczPDUCurrent(data);
     for (int s = 1; s <= 8; ++s) {
         const qint32 current = data.SlotCurrent[s];
-        setText(c.slotCurrent[s - 1], hundredths(current, "[A]"));
-        setText(c.slotPower[s - 1], padded(WyliczVA(data.Voltage, current), 4, "[VA]"));
+        setText(c.slotCurrent[s - 1], valueText(current, Amperes));
+        setText(c.slotPower[s - 1], valueText(WyliczVA(data.Voltage, current), VoltAmperes));
     }
-    setText(c.label33, hundredths(pduCurrent, "[A]"));
-    setText(c.label31, padded(data.Voltage, 3, "[V]"));
-    setText(c.label49, tenths(data.Temperature, "[C]"));
-    setText(c.label51, tenths(data.Humidity, "[%]"));
-    setText(c.label35, padded(WyliczVA(data.Voltage, pduCurrent), 4, "[VA]"));
+    setText(c.label33, valueText(pduCurrent, Amperes));
+    setText(c.label31, valueText(data.Voltage, Volts));
+    setText(c.label49, valueText(data.Temperature, Celsius));
+    setText(c.label51, valueText(data.Humidity, Percent));
+    setText(c.label35, valueText(WyliczVA(data.Voltage, pduCurrent), VoltAmperes));
 
     // PDU alarms: bit 0 current (also the power lamp), 1 voltage, 2 temperature, 3 humidity; bit 7 of
     // the low alarms is the sensor fault.
@@ -204,12 +189,12 @@ void TForm1::FillData()
     // ALARMS II values.
     setText(c.pduMin[0], Curr_Convert(sett.PDUCurMin));
     setText(c.pduMax[0], Curr_Convert(sett.PDUCurMax));
-    setText(c.pduMin[1], padded(sett.PDUVoltMin, 3, "[V]"));
-    setText(c.pduMax[1], padded(sett.PDUVoltMax, 3, "[V]"));
-    setText(c.pduMin[2], tenths(sett.PDUTempMin, "[C]"));
-    setText(c.pduMax[2], tenths(sett.PDUTempMax, "[C]"));
-    setText(c.pduMin[3], tenths(sett.PDUHumMin, "[%]"));
-    setText(c.pduMax[3], tenths(sett.PDUHumMax, "[%]"));
+    setText(c.pduMin[1], valueText(sett.PDUVoltMin, Volts));
+    setText(c.pduMax[1], valueText(sett.PDUVoltMax, Volts));
+    setText(c.pduMin[2], valueText(sett.PDUTempMin, Celsius));
+    setText(c.pduMax[2], valueText(sett.PDUTempMax, Celsius));
+    setText(c.pduMin[3], valueText(sett.PDUHumMin, Percent));
+    setText(c.pduMax[3], valueText(sett.PDUHumMax, Percent));
 
     // PDU parameters.
     setText(c.label521, sett.PDUUnits ? QStringLiteral("VoltAmper") : QStringLiteral("Amper"));
@@ -229,7 +214,7 @@ void TForm1::FillData()
     const QString pduName = text(sett.PDUName);
     setText(c.edit20, pduName);
     setText(c.edit72, pduName);
-    setText(c.edit36, padded(sett.Firmware, 3));
+    setText(c.edit36, formatFixed(sett.Firmware, 0, 3)); // "000"
 
     fillTechData();
 
