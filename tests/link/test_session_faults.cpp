@@ -7,6 +7,10 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 class SessionFaults : public LinkFixture
@@ -274,12 +278,45 @@ TEST_F(SessionFaults, LineCapIsExact)
     }
 }
 
-// A compression start the client never agreed to: without the guard the client would inflate the
-// stream behind it and decode the measurement inside. The session is closed, the error reported, the
-// stream dropped, and processing stops with the entry kept.
-TEST_F(SessionFaults, UnagreedCompressionClosesTheSession)
+// A compression start the client never agreed to, well formed or hidden behind a subnegotiation that a
+// command cuts short, with a bomb behind the deflated reply (1 MB of stream, about 1 GB inflated):
+// nothing inflated reaches the assembly, memory stays flat, the session is closed at once with the error
+// reported, and processing stops with the entry kept.
+struct CompressionCase
+{
+    const char *name;
+    QByteArray start;
+};
+
+void PrintTo(const CompressionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnagreedCompression : public SessionFaults, public ::testing::WithParamInterface<CompressionCase>
+{
+};
+
+// The peak resident size of the test process, in KiB; -1 where it cannot be read.
+long peakResidentKiB()
+{
+#ifdef Q_OS_UNIX
+    rusage usage {};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_maxrss;
+#endif
+    return -1;
+}
+
+TEST_P(UnagreedCompression, ClosesTheSessionAndKeepsNothingInflated)
 {
     device.compressReplies = true;
+    device.compressionStart = GetParam().start;
+    device.compressionPaddingBytes = 1 << 20;
+    qsizetype handedOn = 0;
+    QObject::connect(&link.client(), &TelnetClient::dataAvailable, &probe,
+                     [&](const QByteArray &chunk) { handedOn += chunk.size(); });
+    const long peakBefore = peakResidentKiB();
     link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
     ASSERT_TRUE(waitForReport("EIdTelnetProtocolError"));
     EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
@@ -291,7 +328,22 @@ TEST_F(SessionFaults, UnagreedCompressionClosesTheSession)
     EXPECT_FALSE(link.QueueRunning);
     EXPECT_EQ(link.CommandInQueue(), 1);
     EXPECT_EQ(device.connectionCount(), 1);
+    EXPECT_EQ(handler.reported.size(), 1) << handler.reported.value(0).message.toStdString();
+    // The greeting and the login prompts; nothing of the gigabyte.
+    EXPECT_LT(handedOn, 1024);
+    if (peakBefore >= 0) {
+        EXPECT_LT(peakResidentKiB() - peakBefore, 32 * 1024);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+        Starts, UnagreedCompression,
+        ::testing::Values(CompressionCase {"WellFormed", QByteArray::fromHex("fffa56fff0")},
+                          // An IAC followed by a byte other than SE or IAC ends a subnegotiation and is read
+                          // as a command: here it is the IAC SB of the compression start.
+                          CompressionCase {"CutByCommands", QByteArray::fromHex("fffa14fffa56ff14")},
+                          CompressionCase {"CutThenEnded", QByteArray::fromHex("fffa01fffa56fff0")}),
+        [](const auto &info) { return std::string(info.param.name); });
 
 // The connect runs in the background: the event loop keeps running while it is pending, the scheduler
 // opens no second connection meanwhile, and the time-out ends it with the failed-connect error.
