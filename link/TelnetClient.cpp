@@ -96,6 +96,7 @@ void TelnetClient::resetProtocol()
     m_telnet = telnet_init(Options, &TelnetClient::eventTrampoline, 0, this);
     m_seenCommand = false;
     m_compressionStarted = false;
+    m_afterCr = false;
     m_scan = Scan::Data;
     m_scanVerb = 0;
     m_received.clear();
@@ -159,6 +160,7 @@ void TelnetClient::clearInputBuffer()
     m_socket.readAll();
     m_discarding = false;
     m_received.clear();
+    m_afterCr = false;
     m_events.removeIf([](const Event &event) { return event.kind == Event::Data; });
 }
 
@@ -395,7 +397,7 @@ void TelnetClient::handleEvent(telnet_event_t *event)
         return;
     switch (event->type) {
     case TELNET_EV_DATA:
-        m_received.append(event->data.buffer, qsizetype(event->data.size));
+        appendData(event->data.buffer, qsizetype(event->data.size));
         break;
     case TELNET_EV_COMPRESS:
         if (event->compress.state)
@@ -412,6 +414,20 @@ void TelnetClient::handleEvent(telnet_event_t *event)
         // Protocol warnings and errors of a confused device: libtelnet resynchronises on the next byte.
         break;
     }
+}
+
+// A bare CR travels as CR NUL (RFC 854): the NUL is no data, also when the CR came in the read before.
+void TelnetClient::appendData(const char *data, qsizetype size)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == '\0' && m_afterCr) {
+            m_received.append(data + from, i - from);
+            from = i + 1;
+        }
+        m_afterCr = data[i] == '\r';
+    }
+    m_received.append(data + from, size - from);
 }
 
 void TelnetClient::writeRaw(const char *data, size_t size)

@@ -31,6 +31,7 @@ enum class TelnetCommand {
 //   an address the socket layer cannot use (unsupported operation)             -> EIdNotASocket
 // A compression start (IAC SB COMPRESS2) the client never agreed to, as libtelnet reports it, closes the
 // session and is reported as EIdTelnetProtocolError; nothing received after it is kept.
+// The NUL of a CR NUL pair is dropped; the CR is handed on as a bare CR.
 // A write that fails on a connection the peer has gone from throws EIdClosedSocket.
 class TelnetClient : public QObject
 {
@@ -88,6 +89,7 @@ private:
     void failConnect(QAbstractSocket::SocketError error);
     void scanCommands(const QByteArray &raw);
     void refuseCompression(qsizetype eventsBefore);
+    void appendData(const char *data, qsizetype size);
     void resetProtocol();
     void finishDisconnect();
     void writeRaw(const char *data, size_t size);
@@ -117,6 +119,7 @@ private:
     QByteArray m_received; // data bytes of the socket read being decoded
     bool m_seenCommand = false; // the device has sent a Telnet command sequence on this connection
     bool m_compressionStarted = false; // libtelnet reported a compression start in the read being decoded
+    bool m_afterCr = false; // the last data byte handed on was CR
     bool m_sessionOpen = false; // connected() was reported and disconnected() not yet
     bool m_discarding = false; // the input buffer is being cleared
     bool m_writeFailed = false;
