@@ -110,6 +110,95 @@ TEST_F(SessionFaults, ReplyThatKeepsComingNeverTimesOut)
     EXPECT_GT(whole.elapsed(), timing.idleTimeoutMs);
 }
 
+// A device may gather a long archive period before its first row: an archive read waits for its own,
+// longer time-out, every other read still ends at the idle one.
+struct SlowFirstByteCase
+{
+    const char *name;
+    const char *tag;
+    const char *text;
+    bool timesOut;
+};
+
+void PrintTo(const SlowFirstByteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SlowDevice : public SessionFaults
+{
+protected:
+    static LinkTiming timing()
+    {
+        LinkTiming timing = fastTiming();
+        timing.idleTimeoutMs = 400;
+        timing.archiveIdleTimeoutMs = 10000;
+        return timing;
+    }
+    SlowDevice()
+        : slow(timing())
+        , slowProbe(slow)
+        , slowHandler(&slow)
+    {
+        slow.setConnectionBoxSource([this] { return box; });
+        slow.setDevicePassword(device.password);
+        device.slowReplyOn = QStringLiteral("get --type mea");
+        device.slowReplyDelayMs = 1500;
+    }
+
+    PduLink slow;
+    LinkProbe slowProbe;
+    LinkHandler slowHandler;
+};
+
+class SlowFirstByte : public SlowDevice, public ::testing::WithParamInterface<SlowFirstByteCase>
+{
+};
+
+TEST_P(SlowFirstByte, OnlyAnArchiveReadWaitsForIt)
+{
+    const QString tag = QString::fromLatin1(GetParam().tag);
+    slow.PutCommandToQueue(tag, QString::fromLatin1(GetParam().text));
+    ASSERT_TRUE(waitUntil(
+            [&] {
+                return !slowHandler.reported.isEmpty()
+                        || slowProbe.contains(QStringLiteral("End of command ") + tag);
+            },
+            15000));
+    if (GetParam().timesOut) {
+        ASSERT_EQ(slowHandler.reported.size(), 1);
+        EXPECT_EQ(slowHandler.reported.first().className, QStringLiteral("EIdReadTimeout"));
+        EXPECT_TRUE(slowHandler.reported.first().message.contains(QStringLiteral("within 0.4 s")))
+                << slowHandler.reported.first().message.toStdString();
+        EXPECT_EQ(slow.CommandInQueue(), 1);
+    } else {
+        EXPECT_TRUE(slowHandler.reported.isEmpty()) << slowHandler.reported.value(0).message.toStdString();
+        EXPECT_EQ(slow.CommandInQueue(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Reads, SlowFirstByte,
+        ::testing::Values(SlowFirstByteCase {"Archive", "get_archive_data",
+                                             "get --type mea --from 2025.03.14/8 --to 2025.03.14/9", false},
+                          SlowFirstByteCase {"Measurements", "get_data", "get --type mea", true}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+// "Cancel" (through "Clear Queue") ends an archive read that is still waiting for its first row at once:
+// the session closes and no time-out is left running.
+TEST_F(SlowDevice, ClearQueueEndsTheWaitAtOnce)
+{
+    const QString request = QStringLiteral("get --type mea --from 2025.03.14/8 --to 2025.03.14/9");
+    slow.PutCommandToQueue(QStringLiteral("get_archive_data"), request);
+    ASSERT_TRUE(waitUntil([&] { return device.commands.contains(request); }));
+    ASSERT_TRUE(slow.idleTimer().isActive());
+    slow.BitBtn13Click();
+    EXPECT_FALSE(slow.idleTimer().isActive());
+    EXPECT_EQ(slow.CommandInQueue(), 0);
+    EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
+    EXPECT_TRUE(slowHandler.reported.isEmpty()) << slowHandler.reported.value(0).message.toStdString();
+}
+
 // A device that drops the link on every command: the entry goes out three times in all, then processing
 // stops and the operator is told which command kept failing.
 TEST_F(SessionFaults, EntryCutOffThreeTimesStopsProcessing)

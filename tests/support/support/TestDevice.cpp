@@ -339,6 +339,13 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
         reply.truncate(closeMidReplyBytes);
         session->closeWhenWritten = true;
     }
+    if (!slowReplyOn.isEmpty() && text.startsWith(slowReplyOn)) {
+        QTimer::singleShot(slowReplyDelayMs, this, [this, weak = session->self, reply] {
+            if (const std::shared_ptr<Session> later = weak.lock(); later && !later->closed)
+                writeReply(later.get(), reply);
+        });
+        return;
+    }
     writeReply(session, reply);
 }
 

@@ -59,6 +59,10 @@ public:
     bool compressReplies = false;
     QByteArray compressionStart; // IAC SB COMPRESS2 IAC SE
     qsizetype compressionPaddingBytes = 0;
+    // Wait this long before the first byte of the reply to every command line that begins with
+    // slowReplyOn (empty: never), as a device gathering a long archive period does.
+    QString slowReplyOn;
+    int slowReplyDelayMs = 0;
     int archiveRows = 5;
     // The writes taken so far; the settings, configuration and clock replies show them.
     DeviceStore store;
