@@ -211,6 +211,8 @@ void PduLink::DoNextCommand()
         m_timer4.setInterval(m_timing.pauseMs); // whatever the entry's text says
         m_timer4.start();
     } else {
+        m_idleTimer.setInterval(known && known->kind == TagKind::ArchiveRead ? m_timing.archiveIdleTimeoutMs
+                                                                             : m_timing.idleTimeoutMs);
         if (m_client->isConnected())
             m_idleTimer.start();
         IdTelnet1WyslijKomende(entry->Text);
@@ -361,7 +363,7 @@ void PduLink::monitorEvent(const QString &text)
 void PduLink::onConnected()
 {
     // The login is under way: the device must answer within the idle time-out.
-    m_idleTimer.start();
+    m_idleTimer.start(m_timing.idleTimeoutMs);
     monitorEvent(QStringLiteral("Connected to ") + m_openedBox.address + QLatin1Char(':') + m_openedBox.port);
 }
 
@@ -439,7 +441,7 @@ void PduLink::onIdleTimeout()
         ClearCommandQueue(); // the device is restarting; "reset" is sent once per press
     throw EIdReadTimeout(QStringLiteral("Read timed out. The device did not answer %1 within %2 s.")
                                  .arg(what)
-                                 .arg(m_timing.idleTimeoutMs / 1000.0));
+                                 .arg(m_idleTimer.interval() / 1000.0));
 }
 
 void PduLink::onStatus(const QString &text)

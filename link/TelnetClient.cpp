@@ -26,9 +26,6 @@ constexpr unsigned char Wont = 252;
 constexpr unsigned char Do = 253;
 constexpr unsigned char Dont = 254;
 constexpr unsigned char EchoOption = 1;
-// MCCP2: the device would deflate everything after IAC SB COMPRESS2 IAC SE. We never agree to it, and a
-// start we did not agree to must not reach libtelnet, which would inflate it all the same.
-constexpr unsigned char Compress2Option = 86;
 
 // Socket errors as Windows Sockets numbers, so that a message reads the same on every workstation.
 struct SocketErrorText
@@ -98,6 +95,8 @@ void TelnetClient::resetProtocol()
         telnet_free(m_telnet);
     m_telnet = telnet_init(Options, &TelnetClient::eventTrampoline, 0, this);
     m_seenCommand = false;
+    m_compressionStarted = false;
+    m_afterCr = false;
     m_scan = Scan::Data;
     m_scanVerb = 0;
     m_received.clear();
@@ -161,6 +160,7 @@ void TelnetClient::clearInputBuffer()
     m_socket.readAll();
     m_discarding = false;
     m_received.clear();
+    m_afterCr = false;
     m_events.removeIf([](const Event &event) { return event.kind == Event::Data; });
 }
 
@@ -302,29 +302,45 @@ void TelnetClient::onReadyRead()
     if (raw.isEmpty())
         return;
     m_received.clear();
-    const qsizetype usable = scanCommands(raw);
-    telnet_recv(m_telnet, raw.constData(), size_t(usable));
-    if (!m_received.isEmpty())
-        post({Event::Data, std::exchange(m_received, QByteArray()), 0});
-    if (usable < raw.size()) {
-        post({Event::Failure,
-              {},
-              0,
-              std::make_exception_ptr(EIdTelnetProtocolError(
-                      QStringLiteral("Telnet protocol error: the device started compressed data (COMPRESS2) "
-                                     "that was never agreed. The connection was closed.")))});
-        disconnectFromDevice();
+    const qsizetype eventsBefore = m_events.size();
+    scanCommands(raw);
+    telnet_recv(m_telnet, raw.constData(), size_t(raw.size()));
+    if (m_compressionStarted) {
+        refuseCompression(eventsBefore);
         return;
     }
+    if (!m_received.isEmpty())
+        post({Event::Data, std::exchange(m_received, QByteArray()), 0});
     if (m_socket.bytesAvailable() > 0)
         m_readDeferred = true;
 }
 
+// The device started compression (MCCP2), which we never agree to. libtelnet has inflated the rest of
+// the read in the same call, and the event handler kept none of it; the data before the start goes on,
+// then the error, and the session ends with libtelnet's inflate stream freed, so that it is fed nothing
+// more.
+void TelnetClient::refuseCompression(qsizetype eventsBefore)
+{
+    // The echo commands the scan found in this read may lie in the compressed bytes.
+    m_events.erase(std::remove_if(m_events.begin() + eventsBefore, m_events.end(),
+                                  [](const Event &event) { return event.kind == Event::Command; }),
+                   m_events.end());
+    if (!m_received.isEmpty())
+        post({Event::Data, std::exchange(m_received, QByteArray()), 0});
+    post({Event::Failure,
+          {},
+          0,
+          std::make_exception_ptr(EIdTelnetProtocolError(
+                  QStringLiteral("Telnet protocol error: the device started compressed data (COMPRESS2) "
+                                 "that was never agreed. The connection was closed.")))});
+    disconnectFromDevice();
+    resetProtocol();
+}
+
 // Follows the IAC sequences of the raw stream next to libtelnet: libtelnet reports only the option
 // changes it accepts, but every echo command the device sends is reported, and the first sequence of
-// any kind switches the CR rule. Returns how many bytes may go on to libtelnet: all of them, or those
-// before the option byte of a compression start.
-qsizetype TelnetClient::scanCommands(const QByteArray &raw)
+// any kind switches the CR rule.
+void TelnetClient::scanCommands(const QByteArray &raw)
 {
     for (qsizetype i = 0; i < raw.size(); ++i) {
         const auto byte = static_cast<unsigned char>(raw[i]);
@@ -343,13 +359,8 @@ qsizetype TelnetClient::scanCommands(const QByteArray &raw)
                 m_scanVerb = byte;
                 m_scan = Scan::Option;
             } else {
-                m_scan = byte == Sb ? Scan::SubOption : Scan::Data;
+                m_scan = byte == Sb ? Scan::Sub : Scan::Data;
             }
-            break;
-        case Scan::SubOption:
-            if (byte == Compress2Option)
-                return i;
-            m_scan = byte == Iac ? Scan::SubIac : Scan::Sub;
             break;
         case Scan::Option:
             m_scan = Scan::Data;
@@ -371,7 +382,6 @@ qsizetype TelnetClient::scanCommands(const QByteArray &raw)
             break;
         }
     }
-    return raw.size();
 }
 
 void TelnetClient::eventTrampoline(telnet_t *, telnet_event_t *event, void *userData)
@@ -381,9 +391,17 @@ void TelnetClient::eventTrampoline(telnet_t *, telnet_event_t *event, void *user
 
 void TelnetClient::handleEvent(telnet_event_t *event)
 {
+    // libtelnet reports the compression start before it inflates anything; whatever it hands over after
+    // it (inflated data, answers to inflated negotiation) is dropped.
+    if (m_compressionStarted)
+        return;
     switch (event->type) {
     case TELNET_EV_DATA:
-        m_received.append(event->data.buffer, qsizetype(event->data.size));
+        appendData(event->data.buffer, qsizetype(event->data.size));
+        break;
+    case TELNET_EV_COMPRESS:
+        if (event->compress.state)
+            m_compressionStarted = true;
         break;
     case TELNET_EV_SEND:
         writeRaw(event->data.buffer, event->data.size);
@@ -396,6 +414,20 @@ void TelnetClient::handleEvent(telnet_event_t *event)
         // Protocol warnings and errors of a confused device: libtelnet resynchronises on the next byte.
         break;
     }
+}
+
+// A bare CR travels as CR NUL (RFC 854): the NUL is no data, also when the CR came in the read before.
+void TelnetClient::appendData(const char *data, qsizetype size)
+{
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] == '\0' && m_afterCr) {
+            m_received.append(data + from, i - from);
+            from = i + 1;
+        }
+        m_afterCr = data[i] == '\r';
+    }
+    m_received.append(data + from, size - from);
 }
 
 void TelnetClient::writeRaw(const char *data, size_t size)

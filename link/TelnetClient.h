@@ -29,8 +29,9 @@ enum class TelnetCommand {
 //   the connect time-out and any other failed connect                           -> EIdConnectException
 //   the peer closing the connection while it is being opened                    -> EIdConnClosedGracefully
 //   an address the socket layer cannot use (unsupported operation)             -> EIdNotASocket
-// A compression start (IAC SB COMPRESS2) the client never agreed to closes the session and is reported
-// as EIdTelnetProtocolError; nothing received after it is kept.
+// A compression start (IAC SB COMPRESS2) the client never agreed to, as libtelnet reports it, closes the
+// session and is reported as EIdTelnetProtocolError; nothing received after it is kept.
+// The NUL of a CR NUL pair is dropped; the CR is handed on as a bare CR.
 // A write that fails on a connection the peer has gone from throws EIdClosedSocket.
 class TelnetClient : public QObject
 {
@@ -86,7 +87,9 @@ private:
     void onReadyRead();
     void onStateChanged(QAbstractSocket::SocketState state);
     void failConnect(QAbstractSocket::SocketError error);
-    qsizetype scanCommands(const QByteArray &raw);
+    void scanCommands(const QByteArray &raw);
+    void refuseCompression(qsizetype eventsBefore);
+    void appendData(const char *data, qsizetype size);
     void resetProtocol();
     void finishDisconnect();
     void writeRaw(const char *data, size_t size);
@@ -115,6 +118,8 @@ private:
     QByteArray m_terminalType = "dumb";
     QByteArray m_received; // data bytes of the socket read being decoded
     bool m_seenCommand = false; // the device has sent a Telnet command sequence on this connection
+    bool m_compressionStarted = false; // libtelnet reported a compression start in the read being decoded
+    bool m_afterCr = false; // the last data byte handed on was CR
     bool m_sessionOpen = false; // connected() was reported and disconnected() not yet
     bool m_discarding = false; // the input buffer is being cleared
     bool m_writeFailed = false;
@@ -122,6 +127,6 @@ private:
     bool m_readDeferred = false; // a read waits until the chunk before it has been handed on
     QTimer m_connectTimer;
     // Scanner of IAC sequences in the raw stream, for the echo reports and the CR rule.
-    enum class Scan { Data, Iac, Option, SubOption, Sub, SubIac } m_scan = Scan::Data;
+    enum class Scan { Data, Iac, Option, Sub, SubIac } m_scan = Scan::Data;
     unsigned char m_scanVerb = 0;
 };

@@ -10,6 +10,9 @@ struct LinkTiming
     int connectTimeoutMs = 10000;
     // Nothing received for this long while a login or a sent entry awaits its answer ends the session.
     int idleTimeoutMs = 20000;
+    // The same for an archive read: a device may gather a long period before its first row, and the
+    // download has its own progress bars and "Cancel".
+    int archiveIdleTimeoutMs = 300000;
     int loginDialogDelayMs = 200; // Timer12
     // Scale applied to the autorefresh periods of GInterval (1 for users).
     double autorefreshScale = 1.0;

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs: "run" for the program, "test" adds the tests and benchmarks.
 set -euo pipefail
 RUN_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libqcustomplot-dev libtelnet-dev fonts-dejavu-core)
-TEST_PACKAGES=(libcrypto++-dev libgtest-dev libgmock-dev libbenchmark-dev)
+TEST_PACKAGES=(libcrypto++-dev libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev)
 
 packages=("${RUN_PACKAGES[@]}")
 if [[ "${1:-run}" == test ]]; then

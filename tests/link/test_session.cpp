@@ -122,6 +122,62 @@ TEST_F(Session, SentBytesAreIacEscaped)
                                                        "cret")));
 }
 
+// A bare CR travels as CR NUL (RFC 854), and Telnet servers end lines "CR NUL CR LF": the NUL of such a
+// pair is no data, also when the CR ends one chunk and the NUL begins the next. Any other NUL is data.
+struct CrNulCase
+{
+    const char *name;
+    QByteArray reply; // after the reply's first line end, CR NUL CR LF
+    QList<int> splitAfter; // chunk ends, counted from the reply's start
+    QByteArray handedOn; // what the client hands on of it
+};
+
+void PrintTo(const CrNulCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CrNul : public Session, public ::testing::WithParamInterface<CrNulCase>
+{
+};
+
+TEST_P(CrNul, NulOfACrNulPairIsDropped)
+{
+    device.setRawReply(QStringLiteral("get --type mea"), QByteArray("\r\0\r\n", 4) + GetParam().reply);
+    device.splitOffsets = GetParam().splitAfter;
+    device.splitLoginPrompts = false;
+    QByteArray received;
+    QObject::connect(&link.client(), &TelnetClient::dataAvailable, &probe,
+                     [&](const QByteArray &chunk) { received += chunk; });
+    link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    const QByteArray expected = "\r\r\n" + GetParam().handedOn;
+    EXPECT_TRUE(waitUntil([&] { return received.endsWith(expected); }))
+            << received.right(expected.size()).toHex(' ').toStdString();
+    ASSERT_TRUE(waitForMonitor(endOf("get_data")));
+    EXPECT_TRUE(handler.reported.isEmpty()) << handler.reported.value(0).message.toStdString();
+    ASSERT_EQ(probe.decoded.size(), 1);
+    EXPECT_EQ(probe.decoded.first().line, TestDevice::measurementLine());
+}
+
+const QByteArray CrNulLine = TestDevice::measurementLine();
+const int CrNulLineEnd = 4 + int(TestDevice::measurementLine().size()); // where the line's end begins
+
+INSTANTIATE_TEST_SUITE_P(Replies, CrNul,
+                         ::testing::Values(CrNulCase {"ServerLineEnds",
+                                                      CrNulLine + QByteArray("\r\0\r\n>", 5),
+                                                      {},
+                                                      CrNulLine + "\r\r\n>"},
+                                           CrNulCase {"PairsSplitAcrossChunks",
+                                                      CrNulLine + QByteArray("\r\0\r\n>", 5),
+                                                      {1, CrNulLineEnd + 1},
+                                                      CrNulLine + "\r\r\n>"},
+                                           // A NUL after LF, and one that begins a chunk after no CR.
+                                           CrNulCase {"OtherNulsAreData",
+                                                      CrNulLine + QByteArray("\r\n\0>\0", 5),
+                                                      {CrNulLineEnd + 4},
+                                                      CrNulLine + QByteArray("\r\n\0>\0", 5)}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(Session, InvalidClearsTheQueueAndCloses)
 {
     device.invalidLogin = true;

@@ -7,6 +7,10 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 class SessionFaults : public LinkFixture
@@ -104,6 +108,95 @@ TEST_F(SessionFaults, ReplyThatKeepsComingNeverTimesOut)
     EXPECT_TRUE(slowHandler.reported.isEmpty()) << slowHandler.reported.value(0).message.toStdString();
     // The case is only made when the reply outlasted the time-out.
     EXPECT_GT(whole.elapsed(), timing.idleTimeoutMs);
+}
+
+// A device may gather a long archive period before its first row: an archive read waits for its own,
+// longer time-out, every other read still ends at the idle one.
+struct SlowFirstByteCase
+{
+    const char *name;
+    const char *tag;
+    const char *text;
+    bool timesOut;
+};
+
+void PrintTo(const SlowFirstByteCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SlowDevice : public SessionFaults
+{
+protected:
+    static LinkTiming timing()
+    {
+        LinkTiming timing = fastTiming();
+        timing.idleTimeoutMs = 400;
+        timing.archiveIdleTimeoutMs = 10000;
+        return timing;
+    }
+    SlowDevice()
+        : slow(timing())
+        , slowProbe(slow)
+        , slowHandler(&slow)
+    {
+        slow.setConnectionBoxSource([this] { return box; });
+        slow.setDevicePassword(device.password);
+        device.slowReplyOn = QStringLiteral("get --type mea");
+        device.slowReplyDelayMs = 1500;
+    }
+
+    PduLink slow;
+    LinkProbe slowProbe;
+    LinkHandler slowHandler;
+};
+
+class SlowFirstByte : public SlowDevice, public ::testing::WithParamInterface<SlowFirstByteCase>
+{
+};
+
+TEST_P(SlowFirstByte, OnlyAnArchiveReadWaitsForIt)
+{
+    const QString tag = QString::fromLatin1(GetParam().tag);
+    slow.PutCommandToQueue(tag, QString::fromLatin1(GetParam().text));
+    ASSERT_TRUE(waitUntil(
+            [&] {
+                return !slowHandler.reported.isEmpty()
+                        || slowProbe.contains(QStringLiteral("End of command ") + tag);
+            },
+            15000));
+    if (GetParam().timesOut) {
+        ASSERT_EQ(slowHandler.reported.size(), 1);
+        EXPECT_EQ(slowHandler.reported.first().className, QStringLiteral("EIdReadTimeout"));
+        EXPECT_TRUE(slowHandler.reported.first().message.contains(QStringLiteral("within 0.4 s")))
+                << slowHandler.reported.first().message.toStdString();
+        EXPECT_EQ(slow.CommandInQueue(), 1);
+    } else {
+        EXPECT_TRUE(slowHandler.reported.isEmpty()) << slowHandler.reported.value(0).message.toStdString();
+        EXPECT_EQ(slow.CommandInQueue(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+        Reads, SlowFirstByte,
+        ::testing::Values(SlowFirstByteCase {"Archive", "get_archive_data",
+                                             "get --type mea --from 2025.03.14/8 --to 2025.03.14/9", false},
+                          SlowFirstByteCase {"Measurements", "get_data", "get --type mea", true}),
+        [](const auto &info) { return std::string(info.param.name); });
+
+// "Cancel" (through "Clear Queue") ends an archive read that is still waiting for its first row at once:
+// the session closes and no time-out is left running.
+TEST_F(SlowDevice, ClearQueueEndsTheWaitAtOnce)
+{
+    const QString request = QStringLiteral("get --type mea --from 2025.03.14/8 --to 2025.03.14/9");
+    slow.PutCommandToQueue(QStringLiteral("get_archive_data"), request);
+    ASSERT_TRUE(waitUntil([&] { return device.commands.contains(request); }));
+    ASSERT_TRUE(slow.idleTimer().isActive());
+    slow.BitBtn13Click();
+    EXPECT_FALSE(slow.idleTimer().isActive());
+    EXPECT_EQ(slow.CommandInQueue(), 0);
+    EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
+    EXPECT_TRUE(slowHandler.reported.isEmpty()) << slowHandler.reported.value(0).message.toStdString();
 }
 
 // A device that drops the link on every command: the entry goes out three times in all, then processing
@@ -274,12 +367,45 @@ TEST_F(SessionFaults, LineCapIsExact)
     }
 }
 
-// A compression start the client never agreed to: without the guard the client would inflate the
-// stream behind it and decode the measurement inside. The session is closed, the error reported, the
-// stream dropped, and processing stops with the entry kept.
-TEST_F(SessionFaults, UnagreedCompressionClosesTheSession)
+// A compression start the client never agreed to, well formed or hidden behind a subnegotiation that a
+// command cuts short, with a bomb behind the deflated reply (1 MB of stream, about 1 GB inflated):
+// nothing inflated reaches the assembly, memory stays flat, the session is closed at once with the error
+// reported, and processing stops with the entry kept.
+struct CompressionCase
+{
+    const char *name;
+    QByteArray start;
+};
+
+void PrintTo(const CompressionCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnagreedCompression : public SessionFaults, public ::testing::WithParamInterface<CompressionCase>
+{
+};
+
+// The peak resident size of the test process, in KiB; -1 where it cannot be read.
+long peakResidentKiB()
+{
+#ifdef Q_OS_UNIX
+    rusage usage {};
+    if (getrusage(RUSAGE_SELF, &usage) == 0)
+        return usage.ru_maxrss;
+#endif
+    return -1;
+}
+
+TEST_P(UnagreedCompression, ClosesTheSessionAndKeepsNothingInflated)
 {
     device.compressReplies = true;
+    device.compressionStart = GetParam().start;
+    device.compressionPaddingBytes = 1 << 20;
+    qsizetype handedOn = 0;
+    QObject::connect(&link.client(), &TelnetClient::dataAvailable, &probe,
+                     [&](const QByteArray &chunk) { handedOn += chunk.size(); });
+    const long peakBefore = peakResidentKiB();
     link.PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
     ASSERT_TRUE(waitForReport("EIdTelnetProtocolError"));
     EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
@@ -291,7 +417,22 @@ TEST_F(SessionFaults, UnagreedCompressionClosesTheSession)
     EXPECT_FALSE(link.QueueRunning);
     EXPECT_EQ(link.CommandInQueue(), 1);
     EXPECT_EQ(device.connectionCount(), 1);
+    EXPECT_EQ(handler.reported.size(), 1) << handler.reported.value(0).message.toStdString();
+    // The greeting and the login prompts; nothing of the gigabyte.
+    EXPECT_LT(handedOn, 1024);
+    if (peakBefore >= 0) {
+        EXPECT_LT(peakResidentKiB() - peakBefore, 32 * 1024);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+        Starts, UnagreedCompression,
+        ::testing::Values(CompressionCase {"WellFormed", QByteArray::fromHex("fffa56fff0")},
+                          // An IAC followed by a byte other than SE or IAC ends a subnegotiation and is read
+                          // as a command: here it is the IAC SB of the compression start.
+                          CompressionCase {"CutByCommands", QByteArray::fromHex("fffa14fffa56ff14")},
+                          CompressionCase {"CutThenEnded", QByteArray::fromHex("fffa01fffa56fff0")}),
+        [](const auto &info) { return std::string(info.param.name); });
 
 // The connect runs in the background: the event loop keeps running while it is pending, the scheduler
 // opens no second connection meanwhile, and the time-out ends it with the failed-connect error.

@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <zlib.h>
+
 namespace {
 
 constexpr char Iac = char(255);
@@ -131,6 +133,7 @@ TestDevice::TestDevice(QObject *parent)
 {
     negotiation =
             bytes({Iac, Will, EchoOption}) + bytes({Iac, Will, SgaOption}) + bytes({Iac, Do, TtypeOption});
+    compressionStart = bytes({Iac, Sb, Compress2Option, Iac, Se});
     connect(&m_server, &QTcpServer::newConnection, this, guarded(this, &TestDevice::onNewConnection));
     m_server.listen(QHostAddress::LocalHost, 0);
 }
@@ -336,6 +339,13 @@ void TestDevice::handleLine(Session *session, const QByteArray &line)
         reply.truncate(closeMidReplyBytes);
         session->closeWhenWritten = true;
     }
+    if (!slowReplyOn.isEmpty() && text.startsWith(slowReplyOn)) {
+        QTimer::singleShot(slowReplyDelayMs, this, [this, weak = session->self, reply] {
+            if (const std::shared_ptr<Session> later = weak.lock(); later && !later->closed)
+                writeReply(later.get(), reply);
+        });
+        return;
+    }
     writeReply(session, reply);
 }
 
@@ -439,10 +449,33 @@ QList<QByteArray> TestDevice::replyFor(const QString &command) const
     return {QByteArrayLiteral("Unknown command")};
 }
 
-QByteArray TestDevice::compressed(const QByteArray &bytes)
+QByteArray TestDevice::compressed(const QByteArray &bytes) const
 {
-    // qCompress puts the length in four bytes before the zlib stream.
-    return ::bytes({Iac, Sb, Compress2Option, Iac, Se}) + qCompress(bytes).mid(4);
+    z_stream z {};
+    deflateInit(&z, Z_BEST_COMPRESSION);
+    const auto deflateAll = [&z](const QByteArray &in, int flush) {
+        QByteArray out(qsizetype(deflateBound(&z, uLong(in.size()))) + 64, Qt::Uninitialized);
+        z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(in.constData()));
+        z.avail_in = uInt(in.size());
+        z.next_out = reinterpret_cast<Bytef *>(out.data());
+        z.avail_out = uInt(out.size());
+        deflate(&z, flush);
+        out.resize(out.size() - qsizetype(z.avail_out));
+        return out;
+    };
+    QByteArray stream = compressionStart;
+    if (compressionPaddingBytes <= 0) {
+        stream += deflateAll(bytes, Z_FINISH);
+    } else {
+        stream += deflateAll(bytes, Z_FULL_FLUSH);
+        // A full flush starts the compressor afresh, so the same input gives the same block again: one
+        // block of zeros, repeated, makes a stream of any length that never ends.
+        const QByteArray zeros = deflateAll(QByteArray(1 << 20, '\0'), Z_FULL_FLUSH);
+        while (stream.size() < compressionStart.size() + compressionPaddingBytes)
+            stream += zeros;
+    }
+    deflateEnd(&z);
+    return stream;
 }
 
 QByteArray TestDevice::measurementLine()

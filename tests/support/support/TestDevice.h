@@ -53,9 +53,16 @@ public:
     int closeMidReplyBytes = 0;
     // Close the connection on every command line but "quit", before any reply.
     bool closeOnEveryCommand = false;
-    // Start compression (IAC SB COMPRESS2 IAC SE, never negotiated) before every reply and send the
-    // reply deflated.
+    // Start compression (compressionStart, never negotiated) before every reply and send the reply
+    // deflated. With compressionPaddingBytes, deflated zeros follow the reply until the stream is that
+    // long: a bomb, each MB of it inflating to about 1 GB.
     bool compressReplies = false;
+    QByteArray compressionStart; // IAC SB COMPRESS2 IAC SE
+    qsizetype compressionPaddingBytes = 0;
+    // Wait this long before the first byte of the reply to every command line that begins with
+    // slowReplyOn (empty: never), as a device gathering a long archive period does.
+    QString slowReplyOn;
+    int slowReplyDelayMs = 0;
     int archiveRows = 5;
     // The writes taken so far; the settings, configuration and clock replies show them.
     DeviceStore store;
@@ -95,7 +102,6 @@ public:
     static QByteArray sdCardLine();
     static QByteArray configurationLine(const QString &key, const QString &value);
     static QList<QByteArray> archiveLines(const QString &command, int rows);
-    static QByteArray compressed(const QByteArray &bytes); // the compression start and the zlib stream
 
 signals:
     void commandReceived(const QString &command);
@@ -110,6 +116,7 @@ private:
     void writePieces(Session *session, QList<QByteArray> pieces);
     void writeNextPiece(std::weak_ptr<Session> session);
     QList<QByteArray> replyFor(const QString &command) const;
+    QByteArray compressed(const QByteArray &bytes) const; // the compression start and the zlib stream
 
     QTcpServer m_server;
     QList<std::shared_ptr<Session>> m_sessions;
