@@ -26,6 +26,7 @@ ChartSeries::ChartSeries(QString name, std::shared_ptr<XColumn> column, int divi
 void ChartSeries::AddXY(TDateTime x, double y, const QString &label)
 {
     Q_ASSERT(m_ownColumn);
+    noteX(x);
     m_column->push_back(x);
     m_y.push_back(qint32(std::lround(y * m_divisor)));
     if (m_labelled)
@@ -52,12 +53,20 @@ void ChartSeries::Clear()
     m_rows.shrink_to_fit();
     m_labels.clear();
     m_dense = true;
+    m_ordered = true;
+    m_lastX = -std::numeric_limits<TDateTime>::infinity();
     if (m_ownColumn)
         m_column->clear();
 }
 
 int ChartSeries::lastIndexAtOrBefore(TDateTime x) const
 {
+    if (!m_ordered) {
+        int i = Count() - 1;
+        while (i >= 0 && X(i) > x)
+            --i;
+        return i;
+    }
     int low = 0, high = Count(); // the answer + 1 lies in [low, high]
     while (low < high) {
         const int middle = low + (high - low) / 2;
@@ -71,6 +80,12 @@ int ChartSeries::lastIndexAtOrBefore(TDateTime x) const
 
 int ChartSeries::firstIndexAtOrAfter(TDateTime x) const
 {
+    if (!m_ordered) {
+        int i = 0;
+        while (i < Count() && X(i) < x)
+            ++i;
+        return i;
+    }
     int low = 0, high = Count();
     while (low < high) {
         const int middle = low + (high - low) / 2;
@@ -107,6 +122,12 @@ bool ChartSeries::bounds(double &minX, double &maxX, double &minY, double &maxY)
         return false;
     minX = X(0);
     maxX = X(Count() - 1);
+    if (!m_ordered) {
+        for (int i = 1; i < Count(); ++i) {
+            minX = std::min(minX, X(i));
+            maxX = std::max(maxX, X(i));
+        }
+    }
     const auto [low, high] = std::minmax_element(m_y.begin(), m_y.end());
     minY = double(*low) / m_divisor;
     maxY = double(*high) / m_divisor;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -13,10 +14,12 @@
 // of a download share one column: a row's time is kept once, however many series take a point from it.
 using XColumn = std::vector<TDateTime>;
 
-// Points in the order they were added; the archive decoders add them in time order, so X never decreases.
-// Y is kept in the device's integer unit (raw) with a fixed divisor per series: Y = raw / divisor, so the
-// values the window shows and the replay reads back are those of the wire, exactly. Labels are kept only
-// by the series that have them (the event series).
+// Points in the order they were added, which is the order of the archive's rows. X normally never
+// decreases, but a device clock set back during the period, or rows sent out of order, make it fall; the
+// series notes that as the points come, and only such a series is searched point by point. Y is kept in the
+// device's integer unit (raw) with a fixed divisor per series: Y = raw / divisor, so the values the window
+// shows and the replay reads back are those of the wire, exactly. Labels are kept only by the series that
+// have them (the event series).
 class ChartSeries
 {
 public:
@@ -49,6 +52,7 @@ public:
     // Shared-column series: a point at row `row` of the column (rows only grow) with the raw Y.
     void addRow(quint32 row, qint32 rawY)
     {
+        noteX((*m_column)[row]);
         if (m_dense && row == m_y.size()) {
             m_y.push_back(rawY);
             return;
@@ -58,8 +62,11 @@ public:
     // Every point gone (an own column is emptied with it; a shared one belongs to its owner).
     void Clear();
 
-    // The index of the last point whose X is at or before x (of equal X, the one added last); -1 when
-    // there is none. By bisection, as X never decreases.
+    // Whether X has never decreased from one point to the next.
+    bool ordered() const { return m_ordered; }
+
+    // The index of the last point whose X is at or before x, scanning from the last point back (of equal
+    // X, the one added last); -1 when there is none. By bisection while X has never decreased.
     int lastIndexAtOrBefore(TDateTime x) const;
     // The first index whose X is at or after x (Count() when none).
     int firstIndexAtOrAfter(TDateTime x) const;
@@ -86,6 +93,12 @@ public:
 
 private:
     size_t rowOf(int index) const { return m_dense ? size_t(index) : size_t(m_rows[size_t(index)]); }
+    void noteX(TDateTime x)
+    {
+        if (x < m_lastX)
+            m_ordered = false;
+        m_lastX = x;
+    }
     void addSparseRow(quint32 row, qint32 rawY);
 
     QString m_name;
@@ -96,6 +109,8 @@ private:
     // While every row of the column has a point (dense), point i is row i and no index is kept; the first
     // row without a point (a temperature out of range) switches the series to a list of its rows.
     bool m_dense = true;
+    bool m_ordered = true;
+    TDateTime m_lastX = -std::numeric_limits<TDateTime>::infinity();
     std::vector<quint32> m_rows;
     std::vector<qint32> m_y;
     std::vector<QString> m_labels;
