@@ -190,6 +190,7 @@ private:
     // Where the CR stood in the line being handled, when the byte after it joined the line; -1 otherwise.
     qsizetype m_lineEndAt = -1;
     std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
+    int m_chunkYear = 0; // the workstation's year for the archive rows of the chunk being assembled
     QTimer m_timer3;
     QTimer m_timer4;
     QTimer m_idleTimer;
