@@ -237,6 +237,71 @@ TEST(ChartData, MeasurementRowsFillTheTwelveSeriesFromOneColumn)
     EXPECT_EQ(data.series(-1), nullptr);
 }
 
+// Every field at its largest and at 0: the narrow storage gives back the device's values bit for bit.
+TEST(ChartData, TheFieldsAndTheirSumReadBackExactly)
+{
+    ChartData data;
+    TDataRec full = row(10, 0xFFFF, 0xFFFF);
+    full.Voltage = 0xFFFF;
+    for (int s = 1; s <= 8; ++s)
+        full.SlotCurrent[s] = 0xFFFF;
+    full.PDUCurrent = 8 * 0xFFFF;
+    TDataRec zero = row(11, 0, 0);
+    zero.Voltage = 0;
+    for (int s = 1; s <= 8; ++s)
+        zero.SlotCurrent[s] = 0;
+    zero.PDUCurrent = 0;
+    data.addMeasurementRow(full, true, true);
+    data.addMeasurementRow(zero, true, true);
+    for (int item = ItemTemp; item < ItemState; ++item) {
+        const ChartSeries &s = *data.series(item);
+        const qint32 largest = item == ItemCurPDU ? 8 * 0xFFFF : 0xFFFF;
+        EXPECT_EQ(s.rawY(0), largest) << item;
+        EXPECT_EQ(s.Y(0), double(largest) / s.divisor()) << item;
+        EXPECT_EQ(s.rawY(1), 0) << item;
+        EXPECT_EQ(s.statistics().max, double(largest) / s.divisor()) << item;
+    }
+}
+
+// Bytes a measurement row takes at most once its read has ended.
+constexpr size_t BytesPerRow = 40;
+
+// A download of the period's rows: room for all of them (and the row at the period's end) from the first,
+// so the points never move while the read runs.
+TEST(ChartData, TheFirstRowReservesTheRowsOfThePeriod)
+{
+    ChartData data;
+    data.measurementRows = 3600; // an hour at step 1
+    data.addMeasurementRow(row(0, 235, 450), true, true);
+    const auto pointsOf = [](const ChartSeries &s) {
+        return s.visitRawY([](const auto *ys) { return static_cast<const void *>(ys); });
+    };
+    const TDateTime *times = data.SeriesVolt.columnData();
+    const void *volts = pointsOf(data.SeriesVolt);
+    const void *currents = pointsOf(data.SeriesCurPDU);
+    for (int i = 1; i <= 3600; ++i)
+        data.addMeasurementRow(row(i, 235, 450), true, true);
+    EXPECT_EQ(data.SeriesVolt.columnData(), times);
+    EXPECT_EQ(pointsOf(data.SeriesVolt), volts);
+    EXPECT_EQ(pointsOf(data.SeriesCurPDU), currents);
+    data.kindCompleted(ArchiveMeasurements);
+    EXPECT_LE(data.memoryBytes(), 3601 * BytesPerRow);
+}
+
+// The device has fewer rows than the period holds: the room left over goes when the read ends.
+TEST(ChartData, TheRoomLeftOverGoesWhenTheReadEnds)
+{
+    ChartData data;
+    data.measurementRows = 86400;
+    for (int i = 0; i < 1000; ++i)
+        data.addMeasurementRow(row(i, i % 2 ? 235 : 900, 450), i % 2 == 1, true); // every other temperature
+    data.kindCompleted(ArchiveMeasurements);
+    EXPECT_EQ(data.SeriesTemp.Count(), 500);
+    EXPECT_EQ(data.SeriesVolt.Count(), 1000);
+    // The temperatures keep their rows: 4 bytes more for each of their points.
+    EXPECT_LE(data.memoryBytes(), 1000 * BytesPerRow + 500 * 4);
+}
+
 TEST(ChartData, RemovingAKindLeavesTheOthers)
 {
     ChartData data;

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                 FormatCase {11, 12345, false, false, "123.45[A]"}, FormatCase {11, 0.5, true, true, "0.50"},
                 FormatCase {12, 1, true, false, "N/A"}, FormatCase {15, 0, true, false, "N/A"},
                 FormatCase {15, 0, true, true, ""}, FormatCase {16, 1, true, false, ""},
-                FormatCase {-1, 1, true, false, ""}));
+                FormatCase {-1, 1, true, false, ""},
+                // The pattern of the CSV export: a negative value keeps two integer digits.
+                FormatCase {0, -3, true, true, "-03.0"}));
 
 // ---- A window with points ----
 
