@@ -5,6 +5,8 @@
 #include "Errors.h"
 #include "InfoPanels.h"
 
+#include <algorithm>
+
 namespace {
 
 // Y of the event series and of the period bounds; they are drawn as vertical lines, not as points.
@@ -12,15 +14,22 @@ constexpr double StateY = -1;
 constexpr double AlarmY = -2;
 constexpr double SettingY = -3;
 
-ChartSeries measurement(const char *name, const std::shared_ptr<XColumn> &column, int divisor)
+// The most rows reserved at once (about 550 MB): a longer period the device may well not fill, so its
+// series grow as the rows come.
+constexpr qint64 MaxReservedRows = qint64(1) << 24;
+
+using RawType = ChartSeries::RawType;
+
+ChartSeries measurement(const char *name, const std::shared_ptr<XColumn> &column, int divisor,
+                        RawType rawType)
 {
-    return ChartSeries(QString::fromLatin1(name), column, divisor);
+    return ChartSeries(QString::fromLatin1(name), column, divisor, rawType);
 }
 
 std::array<ChartSeries, 8> slotCurrents(const std::shared_ptr<XColumn> &column)
 {
     auto slot = [&](int s) {
-        return ChartSeries(QStringLiteral("SeriesCur%1").arg(s), column, 100);
+        return ChartSeries(QStringLiteral("SeriesCur%1").arg(s), column, 100, RawType::UInt16);
     };
     return {slot(1), slot(2), slot(3), slot(4), slot(5), slot(6), slot(7), slot(8)};
 }
@@ -28,10 +37,10 @@ std::array<ChartSeries, 8> slotCurrents(const std::shared_ptr<XColumn> &column)
 } // namespace
 
 ChartData::ChartData()
-    : SeriesTemp(measurement("SeriesTemp", m_measurementX, 10))
-    , SeriesHum(measurement("SeriesHum", m_measurementX, 10))
-    , SeriesVolt(measurement("SeriesVolt", m_measurementX, 1))
-    , SeriesCurPDU(measurement("SeriesCurPDU", m_measurementX, 100))
+    : SeriesTemp(measurement("SeriesTemp", m_measurementX, 10, RawType::UInt16))
+    , SeriesHum(measurement("SeriesHum", m_measurementX, 10, RawType::UInt16))
+    , SeriesVolt(measurement("SeriesVolt", m_measurementX, 1, RawType::UInt16))
+    , SeriesCurPDU(measurement("SeriesCurPDU", m_measurementX, 100, RawType::Int32))
     , SeriesCur(slotCurrents(m_measurementX))
     , SeriesState(QStringLiteral("SeriesState"), 1, true)
     , SeriesAlarm(QStringLiteral("SeriesAlarm"), 1, true)
@@ -71,8 +80,21 @@ const ChartSeries *ChartData::series(int item) const
     }
 }
 
+void ChartData::reserveMeasurementRows()
+{
+    if (measurementRows <= 0)
+        return;
+    // The row at the period's end may come as well.
+    const qint64 rows = std::min(measurementRows + 1, MaxReservedRows);
+    m_measurementX->reserve(size_t(rows));
+    for (ChartSeries *s : seriesOfKind(ArchiveMeasurements))
+        s->reserve(size_t(rows));
+}
+
 void ChartData::addMeasurementRow(const TDataRec &row, bool withTemperature, bool withHumidity)
 {
+    if (m_measurementX->empty())
+        reserveMeasurementRows();
     const auto index = quint32(m_measurementX->size());
     m_measurementX->push_back(row.Time);
     if (withTemperature)
@@ -100,30 +122,41 @@ void ChartData::addSettingPoint(TDateTime x, QByteArrayView row)
     SeriesSetting.AddXY(x, SettingY, QString::fromLatin1(row.data(), row.size()));
 }
 
-void ChartData::removeRowsOfKind(int kind)
+std::vector<ChartSeries *> ChartData::seriesOfKind(int kind)
 {
     switch (kind) {
-    case ArchiveMeasurements:
+    case ArchiveMeasurements: {
+        std::vector<ChartSeries *> measurements;
         for (int item = ItemTemp; item < ItemState; ++item)
-            series(item)->Clear();
-        m_measurementX->clear();
-        break;
-    case ArchiveEvents:
-        SeriesState.Clear();
-        SeriesAlarm.Clear();
-        break;
-    case ArchiveSettings:
-        SeriesSetting.Clear();
-        break;
-    default:
-        break;
+            measurements.push_back(series(item));
+        return measurements;
     }
+    case ArchiveEvents:
+        return {&SeriesState, &SeriesAlarm};
+    case ArchiveSettings:
+        return {&SeriesSetting};
+    default:
+        return {};
+    }
+}
+
+void ChartData::removeRowsOfKind(int kind)
+{
+    for (ChartSeries *s : seriesOfKind(kind))
+        s->Clear();
+    if (kind == ArchiveMeasurements)
+        m_measurementX->clear();
 }
 
 void ChartData::kindCompleted(int kind)
 {
-    if (kind >= ArchiveMeasurements && kind <= ArchiveSettings)
-        kindDone[size_t(kind)] = true;
+    if (kind < ArchiveMeasurements || kind > ArchiveSettings)
+        return;
+    for (ChartSeries *s : seriesOfKind(kind))
+        s->trim();
+    if (kind == ArchiveMeasurements)
+        trimColumn(*m_measurementX);
+    kindDone[size_t(kind)] = true;
 }
 
 size_t ChartData::memoryBytes() const

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 // Check-list items of the chart window, one per series.
 enum ChartItem : int {
@@ -25,8 +26,10 @@ enum ChartItem : int {
 // How the rows of a download are kept:
 // - measurements: one X column (the row times) shared by the twelve measurement series; each series keeps
 //   the raw value of its field (Temperature 0.1 degC, Humidity 0.1 %, Voltage V, currents 0.01 A), so
-//   Y = raw / divisor is the display value and raw the device's. Temperature and humidity skip rows out of
-//   range and then keep the row numbers of their points.
+//   Y = raw / divisor is the display value and raw the device's: 16 bits for the fields of four
+//   hexadecimal digits, 32 for the PDU current, their sum. Temperature and humidity skip rows out of
+//   range and then keep the row numbers of their points. The first row reserves room for the rows the
+//   request's period holds, and the room left over goes once the read has ended.
 // - events: the change points only, as labels (8 binary digits of SlotState on SeriesState, 32 of the
 //   four alarm bytes on SeriesAlarm), at the row's time clamped to the period start.
 // - settings: every row, whole, as the label of its SeriesSetting point; it decodes with the settings
@@ -61,6 +64,8 @@ public:
     TDateTime periodStart = 0;
     TDateTime periodStop = 0;
     qint32 stepSeconds = 1;
+    // The measurement rows the period holds at that step (0: not known).
+    qint64 measurementRows = 0;
     // The kinds checked at "Get data", by ArchiveKind (index 0 unused).
     std::array<bool, 4> kindRequested = {false, true, true, true};
     // The kinds whose entry has completed, by ArchiveKind.
@@ -83,4 +88,9 @@ public:
     std::array<QString, 8> slotNames() const;
 
     size_t memoryBytes() const;
+
+private:
+    // The series that the rows of a kind fill.
+    std::vector<ChartSeries *> seriesOfKind(int kind);
+    void reserveMeasurementRows();
 };

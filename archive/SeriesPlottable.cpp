@@ -115,26 +115,28 @@ void SeriesPlottable::drawDots(QCPPainter *painter, int first, int last, double 
     const double x0 = xOffset - clip.left() + 1024, y0 = yOffset - clip.top() + 1024;
     const TDateTime *xs = m_series.columnData();
     const quint32 *rows = m_series.rowsData();
-    const qint32 *ys = m_series.rawYData();
+    quint8 *const hitData = m_hits.data();
     int top = height, bottom = -1, hits = 0;
     auto mark = [&](double x, qint32 y) {
         const int px = int(x0 + xScale * x) - 1024;
         const int py = int(y0 + yScale * y) - 1024;
         if (unsigned(px) >= unsigned(width) || unsigned(py) >= unsigned(height))
             return;
-        quint8 &hit = m_hits[size_t(py) * size_t(width) + size_t(px)];
+        quint8 &hit = hitData[size_t(py) * size_t(width) + size_t(px)];
         hits += hit == 0;
         hit = 1;
         top = std::min(top, py);
         bottom = std::max(bottom, py);
     };
-    if (rows) {
-        for (int i = first; i <= last; ++i)
-            mark(xs[rows[i]], ys[i]);
-    } else {
-        for (int i = first; i <= last; ++i)
-            mark(xs[i], ys[i]);
-    }
+    m_series.visitRawY([&](const auto *ys) {
+        if (rows) {
+            for (int i = first; i <= last; ++i)
+                mark(xs[rows[i]], ys[i]);
+        } else {
+            for (int i = first; i <= last; ++i)
+                mark(xs[i], ys[i]);
+        }
+    });
     m_lastDots = hits;
     if (bottom < 0)
         return;

@@ -5,10 +5,10 @@
 
 #include <qcustomplot.h>
 
-// The plot keeps no copy of the points: every paint reads the visible part of the series (found by
-// bisection, X never decreases) and marks the pixels that hold a point; the dots over the marked pixels
-// are then filled as horizontal runs. A redraw costs one pass over the visible points plus one over the
-// band of pixel rows they touch, whatever the number of points.
+// The plot keeps no copy of the points: every paint reads the visible part of the series (the points from
+// the first at or after the left edge to the last at or before the right edge) and marks the pixels that hold
+// a point; the dots over the marked pixels are then filled as horizontal runs. A redraw costs one pass over
+// the visible points plus one over the band of pixel rows they touch, whatever the number of points.
 class SeriesPlottable : public QCPAbstractPlottable
 {
     Q_OBJECT

@@ -1,12 +1,15 @@
 #pragma once
 // What the archive benchmarks share: measurement rows one a second from 2025.03.01 0:00 as the device
 // sends them, cut into the reads of a typical TCP segment; a download of them through the link; the main.
+// The rows' two-digit years are placed by the workstation's clock, as in a real download.
 
 #include "ArchiveDecoders.h"
+#include "ChartData.h"
 #include "Formats.h"
 #include "PduLink.h"
 
 #include <QByteArray>
+#include <QDate>
 
 #include <benchmark/benchmark.h>
 
@@ -18,12 +21,14 @@ namespace ArchiveBench {
 inline constexpr TDateTime Start = 45717.0; // 2025.03.01
 inline constexpr int Segment = 1448;
 
-// The row of second `index` after Start (the period stays within March: at most 31 days).
+// The row of second `index` after Start.
 inline QByteArray measurementRow(int index)
 {
-    const int day = 1 + index / 86400, second = index % 86400;
+    const QDate day = QDate(2025, 3, 1).addDays(index / 86400);
+    const int second = index % 86400;
     char row[64];
-    std::snprintf(row, sizeof row, "2503%02d%02d%02d%02d", day, second / 3600, second / 60 % 60, second % 60);
+    std::snprintf(row, sizeof row, "%02d%02d%02d%02d%02d%02d", day.year() % 100, day.month(), day.day(),
+                  second / 3600, second / 60 % 60, second % 60);
     QByteArray line(row, 12);
     for (int slot = 0; slot < 8; ++slot) {
         std::snprintf(row, sizeof row, "%04X", (index * 7 + slot * 31) & 0x0FFF);
@@ -51,6 +56,14 @@ void feedReply(int rows, Read &&read)
     read(pending);
 }
 
+// What "Get data" tells a download of a period of `rows` seconds from Start at step 1.
+inline void requestRows(ChartData &data, int rows)
+{
+    data.periodStart = Start;
+    data.periodStop = Start + rows / 86400.0;
+    data.measurementRows = rows;
+}
+
 // Queues a download of measurements only (events and settings skipped) into sink and starts its read.
 inline void startMeasurementDownload(PduLink &link, std::weak_ptr<ArchiveSink> sink)
 {
@@ -62,15 +75,13 @@ inline void startMeasurementDownload(PduLink &link, std::weak_ptr<ArchiveSink> s
     link.DoNextCommand();
 }
 
-// Runs the benchmarks under an application of type App (widgets on the offscreen platform), with the
-// rows' two-digit years read as this century's.
+// Runs the benchmarks under an application of type App (widgets on the offscreen platform).
 template<typename App>
 int runBenchmarks(int argc, char **argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
-    setWorkstationYearOverride(2025);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

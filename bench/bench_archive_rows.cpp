@@ -21,8 +21,7 @@ void BM_ArchiveRowsIntoSeries(benchmark::State &state)
     link.QueueRunning = false;
     for (auto _ : state) {
         auto data = std::make_shared<ChartData>();
-        data->periodStart = ArchiveBench::Start;
-        data->periodStop = ArchiveBench::Start + 12;
+        ArchiveBench::requestRows(*data, rows);
         ArchiveBench::startMeasurementDownload(link, data);
         for (const QByteArray &chunk : chunks)
             link.IdTelnet1DataAvailable(chunk);

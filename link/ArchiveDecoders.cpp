@@ -11,19 +11,20 @@ bool isNoDataRow(QByteArrayView row)
     return row.startsWith(QByteArrayView(NoDataText));
 }
 
-TDateTime IdTelnetGet_Archive(QByteArrayView row, ArchiveSink &sink)
+TDateTime IdTelnetGet_Archive(QByteArrayView row, ArchiveSink &sink, int currentYear)
 {
     TDataRec data;
-    IdTelnetGet_Data(row, data);
+    IdTelnetGet_Data(row, data, currentYear);
     sink.addMeasurementRow(data, data.Temperature <= ArchiveTemperatureMax,
                            data.Humidity <= ArchiveHumidityMax);
     return data.Time;
 }
 
-TDateTime IdTelnetGet_ArchiveEvents(QByteArrayView row, ArchiveSink &sink, TEventsRec &PrevArchiveEvents)
+TDateTime IdTelnetGet_ArchiveEvents(QByteArrayView row, ArchiveSink &sink, TEventsRec &PrevArchiveEvents,
+                                    int currentYear)
 {
     TEventsRec events;
-    IdTelnetGet_Events(row, events);
+    IdTelnetGet_Events(row, events, currentYear);
     // A row from before the period gives the state at its start: it always adds both points there.
     const bool clamped = events.Time < sink.PeriodStart();
     const TDateTime x = clamped ? sink.PeriodStart() : events.Time;
@@ -41,9 +42,9 @@ TDateTime IdTelnetGet_ArchiveEvents(QByteArrayView row, ArchiveSink &sink, TEven
     return x;
 }
 
-TDateTime IdTelnetGet_ArchiveSet(QByteArrayView row, ArchiveSink &sink)
+TDateTime IdTelnetGet_ArchiveSet(QByteArrayView row, ArchiveSink &sink, int currentYear)
 {
-    const TDateTime time = IdTelnetGet_Time(row);
+    const TDateTime time = IdTelnetGet_Time(row, currentYear);
     const TDateTime x = time < sink.PeriodStart() ? sink.PeriodStart() : time;
     sink.addSettingPoint(x, row);
     return x;

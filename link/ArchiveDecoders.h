@@ -48,12 +48,14 @@ inline constexpr const char *NoDataText = "(no data)";
 
 // Each decoder adds the row's points to the sink and returns the row's time for its progress bar (for
 // events and settings after clamping to the period start). A time stamp that does not read throws the
-// conversion error and adds nothing. "(no data)" rows are the caller's (isNoDataRow).
-TDateTime IdTelnetGet_Archive(QByteArrayView row, ArchiveSink &sink);
+// conversion error and adds nothing. "(no data)" rows are the caller's (isNoDataRow). currentYear is the
+// workstation's year that places the stamp's two-digit year, read by the caller once for many rows.
+TDateTime IdTelnetGet_Archive(QByteArrayView row, ArchiveSink &sink, int currentYear);
 // The change test runs against PrevArchiveEvents, the download's last events row, which then takes this
 // row's fields (all but its time).
-TDateTime IdTelnetGet_ArchiveEvents(QByteArrayView row, ArchiveSink &sink, TEventsRec &PrevArchiveEvents);
-TDateTime IdTelnetGet_ArchiveSet(QByteArrayView row, ArchiveSink &sink);
+TDateTime IdTelnetGet_ArchiveEvents(QByteArrayView row, ArchiveSink &sink, TEventsRec &PrevArchiveEvents,
+                                    int currentYear);
+TDateTime IdTelnetGet_ArchiveSet(QByteArrayView row, ArchiveSink &sink, int currentYear);
 
 // The bar value for a row time t within [start, stop]: Round((t - start) * 100 / (stop - start)) with the
 // times in whole milliseconds, halves to the even neighbour; 0 before the start, at most 100.

@@ -33,13 +33,17 @@ inline constexpr qsizetype TimeStampWidth = 12;
 inline constexpr qsizetype MeasurementLineWidth = 60;
 inline constexpr qsizetype EventsLineWidth = 66;
 
-// Time stamp of positions 0..11, YYMMDDhhmmss (see ReplyFields::readTimeStamp for its errors).
+// Time stamp of positions 0..11, YYMMDDhhmmss (see ReplyFields::readTimeStamp for its errors). The
+// decoders of the stamped lines read the workstation's clock for its year, or take currentYear.
 TDateTime IdTelnetGet_Time(QByteArrayView line);
+TDateTime IdTelnetGet_Time(QByteArrayView line, int currentYear);
 
 // Measurement line, 60 characters. The record is unchanged when the time stamp fails.
 void IdTelnetGet_Data(QByteArrayView line, TDataRec &target);
+void IdTelnetGet_Data(QByteArrayView line, TDataRec &target, int currentYear);
 // Events line, 66 characters. The record is unchanged when the time stamp fails.
 void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target);
+void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target, int currentYear);
 // Settings line, 536 characters. The record is unchanged when the time stamp fails; a bad text character
 // stops decoding there, and the fields after it keep their previous values.
 void IdTelnetGet_Sett(QByteArrayView line, TSettRec &target);

@@ -42,15 +42,25 @@ void requireWidth(QByteArrayView line, qsizetype width, const char *kind)
 
 TDateTime IdTelnetGet_Time(QByteArrayView line)
 {
-    return ReplyFields::readTimeStamp(FieldReader(line), ReplyFields::LineStamp);
+    return IdTelnetGet_Time(line, workstationYear());
+}
+
+TDateTime IdTelnetGet_Time(QByteArrayView line, int currentYear)
+{
+    return ReplyFields::readTimeStamp(FieldReader(line), ReplyFields::LineStamp, currentYear);
 }
 
 void IdTelnetGet_Data(QByteArrayView line, TDataRec &target)
 {
+    IdTelnetGet_Data(line, target, workstationYear());
+}
+
+void IdTelnetGet_Data(QByteArrayView line, TDataRec &target, int currentYear)
+{
     requireWidth(line, MeasurementLineWidth, "Measurement");
     const FieldReader fields(line);
     // The stamp first: when it fails, nothing of the record has changed.
-    target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp);
+    target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp, currentYear);
     for (int slot = 1; slot <= 8; ++slot)
         target.SlotCurrent[slot] = qint32(fields.hex4(DataSlotCurrent + 4 * (slot - 1)));
     target.PDUCurrent = WyliczPDUCurrent(target);
@@ -63,9 +73,14 @@ void IdTelnetGet_Data(QByteArrayView line, TDataRec &target)
 
 void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target)
 {
+    IdTelnetGet_Events(line, target, workstationYear());
+}
+
+void IdTelnetGet_Events(QByteArrayView line, TEventsRec &target, int currentYear)
+{
     requireWidth(line, EventsLineWidth, "Events");
     const FieldReader fields(line);
-    target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp);
+    target.Time = ReplyFields::readTimeStamp(fields, ReplyFields::LineStamp, currentYear);
     for (int slot = 1; slot <= 8; ++slot)
         target.kWh[slot] = qint32(fields.hex4Swapped(EventsKWh + 4 * (slot - 1)));
     target.SlotState = quint8(fields.hex2(EventsSlotState));

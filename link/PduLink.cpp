@@ -491,6 +491,8 @@ void PduLink::IdTelnetGet_OnlineData(const QByteArray &chunk)
     if (!entry)
         return;
     m_chunkError = nullptr;
+    // An archive read brings thousands of rows a second: the clock is read once for a chunk's rows.
+    m_chunkYear = workstationYear();
 
     const char *p = chunk.constData();
     const char *const end = p + chunk.size();

@@ -197,6 +197,7 @@ private:
     qsizetype m_lineEndAt = -1;
     std::exception_ptr m_chunkError; // the first decoder error of the chunk being assembled
     std::exception_ptr m_skippedRowsReport; // of the archive read that ended in the chunk being assembled
+    int m_chunkYear = 0; // the workstation's year for the archive rows of the chunk being assembled
     QTimer m_timer3;
     QTimer m_timer4;
     QTimer m_idleTimer;

@@ -94,13 +94,14 @@ void PduLink::handleArchiveRow(const TagEntry &entry)
     try {
         switch (kind) {
         case ArchiveMeasurements:
-            time = IdTelnetGet_Archive(ReplyLine, *sink);
+            time = IdTelnetGet_Archive(ReplyLine, *sink, m_chunkYear);
             break;
         case ArchiveEvents:
-            time = IdTelnetGet_ArchiveEvents(ReplyLine, *sink, m_archiveDownload->PrevArchiveEvents);
+            time = IdTelnetGet_ArchiveEvents(ReplyLine, *sink, m_archiveDownload->PrevArchiveEvents,
+                                             m_chunkYear);
             break;
         default:
-            time = IdTelnetGet_ArchiveSet(ReplyLine, *sink);
+            time = IdTelnetGet_ArchiveSet(ReplyLine, *sink, m_chunkYear);
             break;
         }
     } catch (const KeltaError &error) {

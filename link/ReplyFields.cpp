@@ -103,6 +103,12 @@ int windowedYear(int twoDigits, int currentYear)
 
 TDateTime readTimeStamp(const FieldReader &line, const std::array<qsizetype, 6> &fieldPositions)
 {
+    return readTimeStamp(line, fieldPositions, workstationYear());
+}
+
+TDateTime readTimeStamp(const FieldReader &line, const std::array<qsizetype, 6> &fieldPositions,
+                        int currentYear)
+{
     int fields[6];
     bool read[6];
     for (int i = 0; i < 6; ++i) {
@@ -118,7 +124,7 @@ TDateTime readTimeStamp(const FieldReader &line, const std::array<qsizetype, 6> 
     if (!read[0] || !read[1] || !read[2])
         throw EConvertError(ErrorText::invalidDateFormat(joined(0, Formats::DateSeparator)));
     TDateTime date = 0;
-    if (!Formats::TryEncodeDate(windowedYear(fields[0], workstationYear()), fields[1], fields[2], date))
+    if (!Formats::TryEncodeDate(windowedYear(fields[0], currentYear), fields[1], fields[2], date))
         throw EConvertError(ErrorText::invalidDate());
     TDateTime time = 0;
     if (!read[3] || !read[4] || !read[5] || !Formats::TryEncodeTime(fields[3], fields[4], fields[5], 0, time))

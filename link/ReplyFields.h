@@ -103,10 +103,14 @@ private:
 
 // The time stamp of the replies: six two-character decimal fields, year, month, day, hour, minute and
 // second, given as the positions of their first characters. The two-digit year lies in the window from
-// 50 years before to 49 years after the workstation's current year. Throws EConvertError: "Invalid date"
+// 50 years before to 49 years after the workstation's current year (currentYear: a caller that decodes
+// many stamps at once reads the clock once for all of them). Throws EConvertError: "Invalid date"
 // for a date that does not exist, "\"yy.mm.dd\" is not a valid date format" for a date field with a
 // character that is neither a digit nor a blank, "\"hh:nn:ss\" is not a valid time" for a time that does
 // not read or lies outside 00:00:00..23:59:59. Blanks inside a field are skipped.
+TDateTime readTimeStamp(const FieldReader &line, const std::array<qsizetype, 6> &fieldPositions,
+                        int currentYear);
+// The same, with the current year of the workstation's clock.
 TDateTime readTimeStamp(const FieldReader &line, const std::array<qsizetype, 6> &fieldPositions);
 
 // The stamp YYMMDDhhmmss at the start of every fixed-width line.

@@ -237,6 +237,7 @@ void TForm1::BitBtn11Click()
     window->data().SeriesTimeBounders.AddXY(period.start, 0);
     window->data().SeriesTimeBounders.AddXY(period.stop, 0);
     window->setStepSeconds(request.stepSeconds);
+    window->data().measurementRows = request.measurementRows;
     window->data().kindRequested = kinds;
 
     m_link.PutArchiveDownload(window->sharedData(), request.entries);

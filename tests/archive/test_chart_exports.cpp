@@ -60,7 +60,7 @@ protected:
         window->data().addMeasurementRow(first, true, true);
         TDataRec second;
         second.Time = at(30, 0, 0, 1);
-        second.Temperature = -30;
+        second.Temperature = 5; // 0.5 C
         second.Humidity = 0;
         second.Voltage = 12;
         second.SlotCurrent[1] = 1234;
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
         Items, CsvExport,
         ::testing::Values(
                 CsvCase {"Temperature", 0,
-                         "Date/Time;Temperature[C]\r\n2014.07.30;05.3\r\n2014.07.30 00:00:01;-03.0\r\n"},
+                         "Date/Time;Temperature[C]\r\n2014.07.30;05.3\r\n2014.07.30 00:00:01;00.5\r\n"},
                 CsvCase {"Humidity", 1,
                          "Date/Time;Humidity[%]\r\n2014.07.30;45.5\r\n2014.07.30 00:00:01;00.0\r\n"},
                 CsvCase {"Voltage", 2,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -25,17 +26,45 @@ struct LookupCase
     std::vector<double> probes;
 };
 
+void PrintTo(const LookupCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class LastIndex : public ::testing::TestWithParam<LookupCase>
 {
 };
 
-TEST_P(LastIndex, BisectionFindsWhatTheBackwardScanFinds)
+TEST_P(LastIndex, FindsWhatTheBackwardScanFinds)
 {
+    const std::vector<double> &xs = GetParam().xs;
     ChartSeries s(QStringLiteral("s"));
-    for (double x : GetParam().xs)
+    for (double x : xs)
         s.AddXY(x, 1);
+    EXPECT_EQ(s.ordered(), std::is_sorted(xs.begin(), xs.end()));
     for (double probe : GetParam().probes)
         EXPECT_EQ(s.lastIndexAtOrBefore(probe), backwardScan(s, probe)) << "x = " << probe;
+}
+
+// The same on the rows of a shared column, by a series with a point on every row and by one that skips
+// the second row (a temperature out of range).
+TEST_P(LastIndex, OnASharedColumnFindsWhatTheBackwardScanFinds)
+{
+    const std::vector<double> &xs = GetParam().xs;
+    auto column = std::make_shared<XColumn>();
+    ChartSeries every(QStringLiteral("every"), column, 1);
+    ChartSeries some(QStringLiteral("some"), column, 1);
+    for (size_t row = 0; row < xs.size(); ++row) {
+        column->push_back(xs[row]);
+        every.addRow(quint32(row), 1);
+        if (row != 1)
+            some.addRow(quint32(row), 1);
+    }
+    EXPECT_EQ(every.ordered(), std::is_sorted(xs.begin(), xs.end()));
+    for (double probe : GetParam().probes) {
+        EXPECT_EQ(every.lastIndexAtOrBefore(probe), backwardScan(every, probe)) << "x = " << probe;
+        EXPECT_EQ(some.lastIndexAtOrBefore(probe), backwardScan(some, probe)) << "x = " << probe;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,8 +73,42 @@ INSTANTIATE_TEST_SUITE_P(
                           // Of equal X the point added last is the one found.
                           LookupCase {"Repeated", {1, 2, 2, 2, 3}, {0.5, 1, 1.5, 2, 2.5, 3, 9}},
                           LookupCase {"AllEqual", {7, 7, 7, 7}, {6, 7, 8}},
-                          LookupCase {"Spread", {1, 3, 5, 7, 9, 11}, {0, 1, 2, 3, 4, 10, 11, 12}}),
+                          LookupCase {"Spread", {1, 3, 5, 7, 9, 11}, {0, 1, 2, 3, 4, 10, 11, 12}},
+                          // Times that run backwards: at 2 the scan meets the last point first.
+                          LookupCase {"RunsBackwards", {1, 1, 5, 1}, {0.5, 1, 2, 5, 6}},
+                          // A clock set back during the period, and a row sent late.
+                          LookupCase {
+                                  "ClockSetBack", {10, 11, 12, 13, 5, 6, 7}, {4, 5, 6.5, 9, 11, 12.5, 14}},
+                          LookupCase {"LateRow", {1, 2, 3, 2.5, 4, 5}, {2.2, 2.5, 2.7, 3, 3.5, 4}}),
         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LastIndexBackwards, TheLastPointIsFoundUntilTheSeriesIsCleared)
+{
+    ChartSeries s(QStringLiteral("s"));
+    for (double x : {1, 1, 5, 1})
+        s.AddXY(x, 1);
+    EXPECT_EQ(s.lastIndexAtOrBefore(2), 3);
+    EXPECT_EQ(s.lastIndexAtOrBefore(0.5), -1);
+    // Cleared, it is ordered again.
+    s.Clear();
+    s.AddXY(1, 1);
+    s.AddXY(2, 1);
+    EXPECT_TRUE(s.ordered());
+}
+
+TEST(SeriesBounds, TakeTheSmallestAndTheLargestX)
+{
+    auto column = std::make_shared<XColumn>(XColumn {10, 4, 30, 12});
+    ChartSeries s(QStringLiteral("s"), column, 1);
+    for (quint32 row = 0; row < 4; ++row)
+        s.addRow(row, qint32(row));
+    double minX, maxX, minY, maxY;
+    ASSERT_TRUE(s.bounds(minX, maxX, minY, maxY));
+    EXPECT_EQ(minX, 4);
+    EXPECT_EQ(maxX, 30);
+    EXPECT_EQ(minY, 0);
+    EXPECT_EQ(maxY, 3);
+}
 
 TEST(LastIndexRandom, AgreesWithTheBackwardScanOnLongSeries)
 {
@@ -172,6 +235,71 @@ TEST(ChartData, MeasurementRowsFillTheTwelveSeriesFromOneColumn)
         EXPECT_TRUE(data.series(item)->sharesColumn()) << item;
     EXPECT_EQ(data.series(16), nullptr);
     EXPECT_EQ(data.series(-1), nullptr);
+}
+
+// Every field at its largest and at 0: the narrow storage gives back the device's values bit for bit.
+TEST(ChartData, TheFieldsAndTheirSumReadBackExactly)
+{
+    ChartData data;
+    TDataRec full = row(10, 0xFFFF, 0xFFFF);
+    full.Voltage = 0xFFFF;
+    for (int s = 1; s <= 8; ++s)
+        full.SlotCurrent[s] = 0xFFFF;
+    full.PDUCurrent = 8 * 0xFFFF;
+    TDataRec zero = row(11, 0, 0);
+    zero.Voltage = 0;
+    for (int s = 1; s <= 8; ++s)
+        zero.SlotCurrent[s] = 0;
+    zero.PDUCurrent = 0;
+    data.addMeasurementRow(full, true, true);
+    data.addMeasurementRow(zero, true, true);
+    for (int item = ItemTemp; item < ItemState; ++item) {
+        const ChartSeries &s = *data.series(item);
+        const qint32 largest = item == ItemCurPDU ? 8 * 0xFFFF : 0xFFFF;
+        EXPECT_EQ(s.rawY(0), largest) << item;
+        EXPECT_EQ(s.Y(0), double(largest) / s.divisor()) << item;
+        EXPECT_EQ(s.rawY(1), 0) << item;
+        EXPECT_EQ(s.statistics().max, double(largest) / s.divisor()) << item;
+    }
+}
+
+// Bytes a measurement row takes at most once its read has ended.
+constexpr size_t BytesPerRow = 40;
+
+// A download of the period's rows: room for all of them (and the row at the period's end) from the first,
+// so the points never move while the read runs.
+TEST(ChartData, TheFirstRowReservesTheRowsOfThePeriod)
+{
+    ChartData data;
+    data.measurementRows = 3600; // an hour at step 1
+    data.addMeasurementRow(row(0, 235, 450), true, true);
+    const auto pointsOf = [](const ChartSeries &s) {
+        return s.visitRawY([](const auto *ys) { return static_cast<const void *>(ys); });
+    };
+    const TDateTime *times = data.SeriesVolt.columnData();
+    const void *volts = pointsOf(data.SeriesVolt);
+    const void *currents = pointsOf(data.SeriesCurPDU);
+    for (int i = 1; i <= 3600; ++i)
+        data.addMeasurementRow(row(i, 235, 450), true, true);
+    EXPECT_EQ(data.SeriesVolt.columnData(), times);
+    EXPECT_EQ(pointsOf(data.SeriesVolt), volts);
+    EXPECT_EQ(pointsOf(data.SeriesCurPDU), currents);
+    data.kindCompleted(ArchiveMeasurements);
+    EXPECT_LE(data.memoryBytes(), 3601 * BytesPerRow);
+}
+
+// The device has fewer rows than the period holds: the room left over goes when the read ends.
+TEST(ChartData, TheRoomLeftOverGoesWhenTheReadEnds)
+{
+    ChartData data;
+    data.measurementRows = 86400;
+    for (int i = 0; i < 1000; ++i)
+        data.addMeasurementRow(row(i, i % 2 ? 235 : 900, 450), i % 2 == 1, true); // every other temperature
+    data.kindCompleted(ArchiveMeasurements);
+    EXPECT_EQ(data.SeriesTemp.Count(), 500);
+    EXPECT_EQ(data.SeriesVolt.Count(), 1000);
+    // The temperatures keep their rows: 4 bytes more for each of their points.
+    EXPECT_LE(data.memoryBytes(), 1000 * BytesPerRow + 500 * 4);
 }
 
 TEST(ChartData, RemovingAKindLeavesTheOthers)

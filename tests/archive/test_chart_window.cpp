@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
                 FormatCase {11, 12345, false, false, "123.45[A]"}, FormatCase {11, 0.5, true, true, "0.50"},
                 FormatCase {12, 1, true, false, "N/A"}, FormatCase {15, 0, true, false, "N/A"},
                 FormatCase {15, 0, true, true, ""}, FormatCase {16, 1, true, false, ""},
-                FormatCase {-1, 1, true, false, ""}));
+                FormatCase {-1, 1, true, false, ""},
+                // The pattern of the CSV export: a negative value keeps two integer digits.
+                FormatCase {0, -3, true, true, "-03.0"}));
 
 // ---- A window with points ----
 
@@ -233,6 +235,35 @@ TEST_F(ChartWindowTest, FindLastDataIndexOnTheWindowsSeries)
     EXPECT_EQ(window->FindLastDataIndex(volt, Stop), 4);
     EXPECT_EQ(window->FindSeriesAddress(16), nullptr);
     EXPECT_EQ(window->FindSeriesAddress(15), &window->data().SeriesTimeBounders);
+}
+
+// A device clock set back during the period, and rows outside it: the times fall and rise again.
+TEST_F(ChartWindowTest, RowsWhoseTimesRunBackwardsAreFoundAndResetShowsThemAll)
+{
+    const TDateTime times[] = {Start - 20 * Minute, Start + Minute, Start + 5 * Minute, Stop + 20 * Minute,
+                               Start + Minute};
+    for (int i = 0; i < 5; ++i) {
+        TDataRec data;
+        data.Time = times[i];
+        data.Voltage = 100 + 50 * i;
+        window->data().addMeasurementRow(data, true, true);
+    }
+    const ChartSeries &volt = *window->FindSeriesAddress(ItemVolt);
+    EXPECT_EQ(window->FindLastDataIndex(volt, Start + 2 * Minute), 4);
+    EXPECT_EQ(window->FindLastDataIndex(volt, Start + 10 * Minute), 4);
+    EXPECT_EQ(window->FindLastDataIndex(volt, Start - 30 * Minute), -1);
+
+    completeAndShow();
+    ChartPlot *plot = window->Chart1();
+    plot->xAxis->setRange(Start, Start + 10 * Minute);
+    QMenuBar *bar = window->menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action("MenuItem15")).center()); // "Reset"
+    EXPECT_NEAR(plot->xAxis->range().lower, Start - 20 * Minute, 1e-9);
+    EXPECT_NEAR(plot->xAxis->range().upper, Stop + 20 * Minute, 1e-9);
+    // Every point is drawn, the one sent out of order too.
+    plot->xAxis->setRange(Start - 30 * Minute, Stop + 30 * Minute);
+    plot->replot(QCustomPlot::rpImmediateRefresh);
+    EXPECT_EQ(window->plottable(ItemVolt)->lastDotCount(), 5);
 }
 
 TEST_F(ChartWindowTest, CloseFreesTheWindow)

@@ -126,9 +126,10 @@ TEST_P(ArchiveRows, GiveTheirPointsAndBarTimes)
     TEventsRec prev; // zero-filled, as for every download
     QStringList times;
     for (const QByteArray &row : c.rows) {
-        const TDateTime t = c.kind == ArchiveMeasurements ? IdTelnetGet_Archive(row, sink)
-                : c.kind == ArchiveEvents                 ? IdTelnetGet_ArchiveEvents(row, sink, prev)
-                                                          : IdTelnetGet_ArchiveSet(row, sink);
+        const int year = workstationYear();
+        const TDateTime t = c.kind == ArchiveMeasurements ? IdTelnetGet_Archive(row, sink, year)
+                : c.kind == ArchiveEvents                 ? IdTelnetGet_ArchiveEvents(row, sink, prev, year)
+                                                          : IdTelnetGet_ArchiveSet(row, sink, year);
         times << RecordingSink::minutes(t);
     }
     EXPECT_EQ(sink.points, c.points);
@@ -184,9 +185,11 @@ TEST_F(PinnedYear, ARowWhoseStampFailsAddsNothingAndLeavesTheReference)
     prev.SlotState = 0x0F;
     for (const QByteArray &bad :
          {QByteArray("251314080000"), QByteArray("250230080000"), QByteArray("250314246000")}) {
-        EXPECT_THROW(IdTelnetGet_ArchiveEvents(bad + eventsRow(0, 1).mid(12), sink, prev), EConvertError);
-        EXPECT_THROW(IdTelnetGet_Archive(bad + measurementRow(0, 1, 1, 1).mid(12), sink), EConvertError);
-        EXPECT_THROW(IdTelnetGet_ArchiveSet(bad + settingsRow(0).mid(12), sink), EConvertError);
+        EXPECT_THROW(IdTelnetGet_ArchiveEvents(bad + eventsRow(0, 1).mid(12), sink, prev, 2025),
+                     EConvertError);
+        EXPECT_THROW(IdTelnetGet_Archive(bad + measurementRow(0, 1, 1, 1).mid(12), sink, 2025),
+                     EConvertError);
+        EXPECT_THROW(IdTelnetGet_ArchiveSet(bad + settingsRow(0).mid(12), sink, 2025), EConvertError);
     }
     EXPECT_TRUE(sink.points.isEmpty());
     EXPECT_EQ(prev.SlotState, 0x0F);
@@ -322,6 +325,29 @@ TEST_F(ArchiveLink, RowsSplitAcrossChunksReachTheDownloadWhole)
 
 // A second ">" after the end of a read removes the next entry before it is sent: the download no longer
 // waits for that kind, and its later entries and the next download still find their downloads.
+// The workstation's year is read once for the rows of a chunk: when it turns while a chunk is decoded, the
+// rows of the next chunk are placed by the new year.
+TEST_F(ArchiveLink, TheYearIsReadOnceForTheRowsOfAChunk)
+{
+    struct YearTurningSink : RecordingSink
+    {
+        void addMeasurementRow(const TDataRec &row, bool, bool) override
+        {
+            years << Formats::toQDateTime(row.Time).date().year();
+            setWorkstationYearOverride(2080); // "25" is then 2125
+        }
+        QList<int> years;
+    };
+    const auto sink = std::make_shared<YearTurningSink>();
+    link.PutArchiveDownload(sink, entries(true, false, false));
+    const QByteArray third = measurementRow(2, 232, 200, 400);
+    const QByteArray bytes =
+            reply({measurementRow(0, 230, 200, 400), measurementRow(1, 231, 200, 400), third});
+    const qsizetype cut = bytes.indexOf(third);
+    run({bytes.left(cut), bytes.mid(cut)});
+    EXPECT_EQ(sink->years, (QList<int> {2025, 2025, 2125}));
+}
+
 TEST_F(ArchiveLink, EntryRemovedUnsentByASecondPromptEndsItsKind)
 {
     const auto sink = download();
