@@ -137,14 +137,10 @@ void TelnetClient::SendCh(char ch)
 {
     if (!isConnected())
         return;
-    m_writeFailed = false;
     if (ch == '\r' && !m_seenCommand)
         telnet_send(m_telnet, "\r\n", 2);
     else
         telnet_send(m_telnet, &ch, 1); // libtelnet doubles an IAC byte
-    // Thrown here, not in the callback: an exception must not cross libtelnet's C frames.
-    if (std::exchange(m_writeFailed, false))
-        throw EIdClosedSocket(QStringLiteral("Disconnected."));
 }
 
 void TelnetClient::sendText(const QByteArray &text)
@@ -432,8 +428,8 @@ void TelnetClient::appendData(const char *data, qsizetype size)
 
 void TelnetClient::writeRaw(const char *data, size_t size)
 {
-    if (!isConnected())
-        return;
-    if (m_socket.write(data, qint64(size)) < 0)
-        m_writeFailed = true;
+    // A connected socket buffers every write, so it cannot fail here; a broken connection shows as the
+    // socket's disconnection instead.
+    if (isConnected())
+        m_socket.write(data, qint64(size));
 }

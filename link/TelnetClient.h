@@ -32,7 +32,8 @@ enum class TelnetCommand {
 // A compression start (IAC SB COMPRESS2) the client never agreed to, as libtelnet reports it, closes the
 // session and is reported as EIdTelnetProtocolError; nothing received after it is kept.
 // The NUL of a CR NUL pair is dropped; the CR is handed on as a bare CR.
-// A write that fails on a connection the peer has gone from throws EIdClosedSocket.
+// A write on a connection the peer has left goes into the socket's buffer and is lost, like a write with
+// no connection; the loss shows only as the disconnection that follows.
 class TelnetClient : public QObject
 {
     Q_OBJECT
@@ -122,7 +123,6 @@ private:
     bool m_afterCr = false; // the last data byte handed on was CR
     bool m_sessionOpen = false; // connected() was reported and disconnected() not yet
     bool m_discarding = false; // the input buffer is being cleared
-    bool m_writeFailed = false;
     bool m_connecting = false; // a connect has started and neither succeeded nor failed
     bool m_readDeferred = false; // a read waits until the chunk before it has been handed on
     QTimer m_connectTimer;
