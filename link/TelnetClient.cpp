@@ -18,6 +18,9 @@ const telnet_telopt_t Options[] = {
         {-1, 0, 0},
 };
 
+// What the client answers when the device asks for the terminal type.
+const char TerminalType[] = "dumb";
+
 constexpr unsigned char Iac = 255;
 constexpr unsigned char Sb = 250;
 constexpr unsigned char Se = 240;
@@ -404,7 +407,7 @@ void TelnetClient::handleEvent(telnet_event_t *event)
         break;
     case TELNET_EV_TTYPE:
         if (event->ttype.cmd == TELNET_TTYPE_SEND)
-            telnet_ttype_is(m_telnet, m_terminalType.constData());
+            telnet_ttype_is(m_telnet, TerminalType);
         break;
     default:
         // Protocol warnings and errors of a confused device: libtelnet resynchronises on the next byte.

@@ -47,7 +47,6 @@ public:
     const QString &host() const { return m_host; }
     quint16 port() const { return m_port; }
     void setConnectTimeout(int msecs) { m_connectTimeoutMs = msecs; }
-    void setTerminalType(const QByteArray &type) { m_terminalType = type; }
 
     // Starts a connect and returns at once: connected() follows, or failure() when it fails or the
     // connect time-out ends it first.
@@ -69,8 +68,6 @@ public:
 
     void clearInputBuffer();
     void disconnectFromDevice();
-
-    bool deviceSentTelnetCommand() const { return m_seenCommand; }
 
 signals:
     // Every signal is delivered from the event loop, in the order the socket saw it, never from inside
@@ -116,7 +113,6 @@ private:
     QString m_host;
     quint16 m_port = 23;
     int m_connectTimeoutMs = 10000;
-    QByteArray m_terminalType = "dumb";
     QByteArray m_received; // data bytes of the socket read being decoded
     bool m_seenCommand = false; // the device has sent a Telnet command sequence on this connection
     bool m_compressionStarted = false; // libtelnet reported a compression start in the read being decoded
