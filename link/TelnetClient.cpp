@@ -18,6 +18,9 @@ const telnet_telopt_t Options[] = {
         {-1, 0, 0},
 };
 
+// What the client answers when the device asks for the terminal type.
+const char TerminalType[] = "dumb";
+
 constexpr unsigned char Iac = 255;
 constexpr unsigned char Sb = 250;
 constexpr unsigned char Se = 240;
@@ -137,14 +140,10 @@ void TelnetClient::SendCh(char ch)
 {
     if (!isConnected())
         return;
-    m_writeFailed = false;
     if (ch == '\r' && !m_seenCommand)
         telnet_send(m_telnet, "\r\n", 2);
     else
         telnet_send(m_telnet, &ch, 1); // libtelnet doubles an IAC byte
-    // Thrown here, not in the callback: an exception must not cross libtelnet's C frames.
-    if (std::exchange(m_writeFailed, false))
-        throw EIdClosedSocket(QStringLiteral("Disconnected."));
 }
 
 void TelnetClient::sendText(const QByteArray &text)
@@ -408,7 +407,7 @@ void TelnetClient::handleEvent(telnet_event_t *event)
         break;
     case TELNET_EV_TTYPE:
         if (event->ttype.cmd == TELNET_TTYPE_SEND)
-            telnet_ttype_is(m_telnet, m_terminalType.constData());
+            telnet_ttype_is(m_telnet, TerminalType);
         break;
     default:
         // Protocol warnings and errors of a confused device: libtelnet resynchronises on the next byte.
@@ -432,8 +431,8 @@ void TelnetClient::appendData(const char *data, qsizetype size)
 
 void TelnetClient::writeRaw(const char *data, size_t size)
 {
-    if (!isConnected())
-        return;
-    if (m_socket.write(data, qint64(size)) < 0)
-        m_writeFailed = true;
+    // A connected socket buffers every write, so it cannot fail here; a broken connection shows as the
+    // socket's disconnection instead.
+    if (isConnected())
+        m_socket.write(data, qint64(size));
 }

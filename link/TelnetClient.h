@@ -32,7 +32,8 @@ enum class TelnetCommand {
 // A compression start (IAC SB COMPRESS2) the client never agreed to, as libtelnet reports it, closes the
 // session and is reported as EIdTelnetProtocolError; nothing received after it is kept.
 // The NUL of a CR NUL pair is dropped; the CR is handed on as a bare CR.
-// A write that fails on a connection the peer has gone from throws EIdClosedSocket.
+// A write on a connection the peer has left goes into the socket's buffer and is lost, like a write with
+// no connection; the loss shows only as the disconnection that follows.
 class TelnetClient : public QObject
 {
     Q_OBJECT
@@ -46,7 +47,6 @@ public:
     const QString &host() const { return m_host; }
     quint16 port() const { return m_port; }
     void setConnectTimeout(int msecs) { m_connectTimeoutMs = msecs; }
-    void setTerminalType(const QByteArray &type) { m_terminalType = type; }
 
     // Starts a connect and returns at once: connected() follows, or failure() when it fails or the
     // connect time-out ends it first.
@@ -68,8 +68,6 @@ public:
 
     void clearInputBuffer();
     void disconnectFromDevice();
-
-    bool deviceSentTelnetCommand() const { return m_seenCommand; }
 
 signals:
     // Every signal is delivered from the event loop, in the order the socket saw it, never from inside
@@ -115,14 +113,12 @@ private:
     QString m_host;
     quint16 m_port = 23;
     int m_connectTimeoutMs = 10000;
-    QByteArray m_terminalType = "dumb";
     QByteArray m_received; // data bytes of the socket read being decoded
     bool m_seenCommand = false; // the device has sent a Telnet command sequence on this connection
     bool m_compressionStarted = false; // libtelnet reported a compression start in the read being decoded
     bool m_afterCr = false; // the last data byte handed on was CR
     bool m_sessionOpen = false; // connected() was reported and disconnected() not yet
     bool m_discarding = false; // the input buffer is being cleared
-    bool m_writeFailed = false;
     bool m_connecting = false; // a connect has started and neither succeeded nor failed
     bool m_readDeferred = false; // a read waits until the chunk before it has been handed on
     QTimer m_connectTimer;
