@@ -5,7 +5,7 @@
 #include "ChartPlot.h"
 #include "Guard.h"
 #include "InfoPanels.h"
-#include "widgets/Led.h"
+#include "Led.h"
 
 #include <QAction>
 #include <QCalendarWidget>

@@ -1,8 +1,8 @@
 #include "TabKit.h"
 
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
+#include "DateTimeEdits.h"
+#include "Led.h"
+#include "Shape.h"
 
 #include <QApplication>
 #include <QComboBox>
