@@ -14,13 +14,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
-namespace Colours {
-QColor clHighlight()
-{
-    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-}
-} // namespace Colours
-
 namespace TabKit {
 
 namespace {
