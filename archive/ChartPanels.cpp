@@ -5,7 +5,8 @@
 #include "ChartPlot.h"
 #include "Guard.h"
 #include "InfoPanels.h"
-#include "widgets/Led.h"
+#include "Led.h"
+#include "Palette.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QColor MoneyGreen(0xc0, 0xdc, 0xc0);
 constexpr int Border = 2; // the single line and the border width inside it
 constexpr int RowStep = 16;
 constexpr int LedSize = 16;
@@ -35,7 +35,7 @@ QPixmap closePixmap()
     painter.setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
     painter.setBrush(QColor(0xf0, 0xf0, 0xf0));
     painter.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 2, 2);
-    painter.setPen(QPen(QColor(0x80, 0x00, 0x00), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(Colours::clMaroon, 2, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(QPointF(4.5, 4.5), QPointF(11.5, 11.5));
     painter.drawLine(QPointF(11.5, 4.5), QPointF(4.5, 11.5));
     return pixmap;
@@ -144,7 +144,7 @@ TPanel::TPanel(QWidget *parent)
     small.setPixelSize(11);
     setFont(small);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, MoneyGreen);
+    colours.setColor(QPalette::Window, Colours::clMoneyGreen);
     setPalette(colours);
 }
 
@@ -272,7 +272,7 @@ void TForm2::buildFloatingPanels()
     small.setPixelSize(9);
     v.Calendar1->setFont(small);
     v.vsClock = place(new TBGRAVirtualScreen(v.Panel5), "vsClock", 166, 26, 155, 160);
-    v.vsClock->Color = MoneyGreen;
+    v.vsClock->Color = Colours::clMoneyGreen;
     v.vsClock->OnRedraw = [this](QImage &bitmap) {
         vsClockRedraw(bitmap);
     };

@@ -4,8 +4,8 @@
 
 #include "ChartPlot.h"
 #include "InfoPanels.h"
+#include "Led.h"
 #include "ReplayHost.h"
-#include "widgets/Led.h"
 
 #include <QAction>
 #include <QCursor>

@@ -9,9 +9,9 @@
 #include "Conversions.h"
 #include "EventLines.h"
 #include "Guard.h"
+#include "Led.h"
 #include "SeriesPlottable.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
+#include "Shape.h"
 
 #include <QCalendarWidget>
 #include <QCloseEvent>

@@ -2,6 +2,8 @@
 // What the chart window's floating panels compute: their table, placement, drag and LED states, and the
 // slot names of the archived settings.
 
+#include "Palette.h"
+
 #include <QByteArrayView>
 #include <QColor>
 #include <QPoint>
@@ -51,9 +53,9 @@ QPoint returnPanelPosition(QPoint p);
 QPoint dragPosition(const QRect &startBounds, QPoint startCursor, QPoint cursor);
 
 // LED colours of the panels.
-inline const QColor LedOn(0x00, 0x80, 0x00); // clGreen: on, or no alarm
-inline const QColor LedOff(0xff, 0x00, 0x00); // clRed: off, or alarm
-inline const QColor LedNoData(0xff, 0xff, 0xff); // clWhite
+inline const QColor &LedOn = Colours::clGreen; // on, or no alarm
+inline const QColor &LedOff = Colours::clRed; // off, or alarm
+inline const QColor &LedNoData = Colours::clWhite;
 
 // The eight Slot States LEDs (uELED101 + k - 1 for slot k) of a state label, or all white without one.
 std::array<QColor, 8> slotStateColors(const std::optional<QString> &label);

@@ -6,10 +6,10 @@
 #include "ChartHost.h"
 #include "ChartWindow.h"
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
 #include "Guard.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
+#include "ShapeProgress.h"
+#include "UpDown.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -1,9 +1,9 @@
 // Autorefresh: Timer1 repeats the four periodic reads at the period chosen with UpDown5.
 #include "TForm1.h"
 
+#include "Led.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
-#include "widgets/UpDown.h"
 
 #include <QLineEdit>
 

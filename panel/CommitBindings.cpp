@@ -3,8 +3,8 @@
 
 #include "CommitSources.h"
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
 #include "Guard.h"
-#include "widgets/DateTimeEdits.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -10,7 +10,7 @@
 #include "Guard.h"
 #include "TagTable.h"
 #include "TelnetClient.h"
-#include "widgets/UpDown.h"
+#include "UpDown.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 
 #include "ControlLookup.h"
 #include "HexPayload.h"
+#include "Led.h"
 #include "PduLink.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
 
 #include <QSpinBox>
 

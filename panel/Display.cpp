@@ -1,13 +1,13 @@
 #include "Display.h"
 
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
 #include "DisplayControls.h"
+#include "Led.h"
+#include "ShapeProgress.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -3,13 +3,13 @@
 #include "TForm1.h"
 
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
 #include "EditorSupport.h"
 #include "Guard.h"
+#include "Led.h"
+#include "Shape.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
-#include "widgets/UpDown.h"
 
 #include <QComboBox>
 #include <QEvent>

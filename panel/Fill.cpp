@@ -4,9 +4,9 @@
 #include "Conversions.h"
 #include "DisplayControls.h"
 #include "Formats.h"
+#include "Led.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
-#include "widgets/UpDown.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,11 +4,11 @@
 #include "TForm1.h"
 
 #include "Guard.h"
+#include "Led.h"
+#include "PasswordChar.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
 #include "tabs/Tabs.h"
-#include "widgets/Led.h"
-#include "widgets/PasswordChar.h"
-#include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QButtonGroup>

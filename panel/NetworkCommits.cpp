@@ -7,8 +7,8 @@
 #include "CommitValues.h"
 #include "ControlLookup.h"
 #include "Conversions.h"
+#include "DateTimeEdits.h"
 #include "Formats.h"
-#include "widgets/DateTimeEdits.h"
 
 #include <QLabel>
 #include <QLineEdit>

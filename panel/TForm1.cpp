@@ -3,14 +3,14 @@
 #include "TForm1.h"
 
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
 #include "ErrorHandler.h"
 #include "Guard.h"
+#include "Led.h"
 #include "MessageBox.h"
+#include "ShapeProgress.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
 
 #include <QCloseEvent>
 #include <QLabel>

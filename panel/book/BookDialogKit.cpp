@@ -2,7 +2,7 @@
 
 #include "BookSettings.h"
 #include "Guard.h"
-#include "widgets/PasswordChar.h"
+#include "PasswordChar.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,10 +1,10 @@
 // Archive: the download request (period, step, kinds), its progress, and the hidden technical values.
 #include "Tabs.h"
 
+#include "DateTimeEdits.h"
+#include "ShapeProgress.h"
 #include "TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
+#include "UpDown.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,10 +1,10 @@
 // ETHERNET: the device's account, its network addresses and its SNMP agent.
 #include "Tabs.h"
 
+#include "PasswordChar.h"
+#include "Shape.h"
 #include "TabKit.h"
-#include "widgets/PasswordChar.h"
-#include "widgets/Shape.h"
-#include "widgets/UpDown.h"
+#include "UpDown.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -2,9 +2,9 @@
 #include "Tabs.h"
 
 #include "CommitValues.h"
+#include "DateTimeEdits.h"
 #include "TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/UpDown.h"
+#include "UpDown.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "TabKit.h"
 
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
+#include "DateTimeEdits.h"
+#include "Led.h"
+#include "Shape.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,13 +13,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-
-namespace Colours {
-QColor clHighlight()
-{
-    return QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-}
-} // namespace Colours
 
 namespace TabKit {
 

@@ -2,8 +2,8 @@
 // drag, the close images and the slot names of the download.
 #include "ChartTestKit.h"
 #include "InfoPanels.h"
+#include "Led.h"
 #include "support/TestDevice.h"
-#include "widgets/Led.h"
 
 #include <QCalendarWidget>
 #include <QFrame>

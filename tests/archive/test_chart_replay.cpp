@@ -3,10 +3,10 @@
 #include "ChartTestKit.h"
 #include "Decoders.h"
 #include "InfoPanels.h"
+#include "Led.h"
 #include "Replay.h"
 #include "ReplayHost.h"
 #include "support/TestDevice.h"
-#include "widgets/Led.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -3,11 +3,11 @@
 // fast timings and, with a device, a connection box filled for it.
 
 #include "ChartWindow.h"
+#include "DateTimeEdits.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
 #include "support/DeviceArchive.h"
 #include "support/TestDevice.h"
-#include "widgets/DateTimeEdits.h"
 
 #include <QPointer>
 #include <QTest>

@@ -6,9 +6,9 @@
 #include "MessageBox.h"
 
 #include "ControlLookup.h"
+#include "Shape.h"
 #include "support/TestDevice.h"
 #include "tabs/TabKit.h"
-#include "widgets/Shape.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,14 +5,14 @@
 #include "ArchiveTestKit.h"
 #include "ChartWindow.h"
 #include "Conversions.h"
+#include "DateTimeEdits.h"
+#include "ShapeProgress.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "WindowTestKit.h"
 #include "support/LinkProbe.h"
 #include "support/TestDevice.h"
 #include "support/WindowProbe.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
 
 #include <QLabel>
 #include <QLineEdit>

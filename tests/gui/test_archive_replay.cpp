@@ -4,12 +4,12 @@
 #include "ChartPlot.h"
 #include "ChartWindow.h"
 #include "Decoders.h"
+#include "Led.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
 #include "support/TestDevice.h"
 #include "support/WindowProbe.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 // Autorefresh: the period selector UpDown5 with Edit4 and uELED25, the double-click toggle, and the timer
 // tick that never stacks a poll on queued work.
+#include "Led.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "WindowTestKit.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
-#include "widgets/UpDown.h"
 
 #include <QLineEdit>
 #include <QTest>

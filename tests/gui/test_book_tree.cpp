@@ -3,9 +3,9 @@
 // record each operation makes current, and the password the login answers.
 #include "test_book_kit.h"
 
+#include "Led.h"
+#include "UpDown.h"
 #include "support/TestDevice.h"
-#include "widgets/Led.h"
-#include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QDateTimeEdit>

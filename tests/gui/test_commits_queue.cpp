@@ -2,9 +2,9 @@
 // order, for the tabs set as an operator leaves them.
 #include "CommitTestKit.h"
 
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/UpDown.h"
+#include "DateTimeEdits.h"
+#include "Led.h"
+#include "UpDown.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // blanking, each under the item its reply named, and the device's own time zone as the device wrote it.
 #include "CommitTestKit.h"
 
-#include "widgets/UpDown.h"
+#include "UpDown.h"
 
 #include <QHash>
 #include <QLabel>

@@ -3,10 +3,10 @@
 // queues nothing, changes nothing the tabs show but the account boxes, and tells the operator why.
 #include "CommitTestKit.h"
 
-#include "widgets/Led.h"
+#include "Led.h"
 
 #include "Guard.h"
-#include "widgets/UpDown.h"
+#include "UpDown.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,13 +1,13 @@
 // Blanking and enabling of the display groups: ClearForm, FillForm and DisableAll on each group.
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
 #include "Display.h"
+#include "Led.h"
+#include "ShapeProgress.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "WindowTestKit.h"
 #include "tabs/TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
 
 #include <QComboBox>
 #include <QGroupBox>

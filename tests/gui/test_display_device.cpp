@@ -1,10 +1,10 @@
 // "GetData" against the test device over a real socket fills the DASHBOARD from the device's replies.
 #include "ControlLookup.h"
+#include "Led.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
 #include "support/TestDevice.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
 // Filling the tabs from the current records: texts, lamp colours, names and the configuration.
 #include "ControlLookup.h"
+#include "Led.h"
+#include "Shape.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "WindowTestKit.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
-#include "widgets/UpDown.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,13 +3,13 @@
 #include "WindowTestKit.h"
 
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
 #include "ErrorHandler.h"
+#include "Led.h"
+#include "Shape.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
-#include "widgets/UpDown.h"
 
 #include <QComboBox>
 #include <QDate>

@@ -1,10 +1,10 @@
 // The main window's outline: size, caption, font, and every named control of the tool bar, the left
 // column, the communication box, the page controls, the status bar, the about panel and the menus.
+#include "Led.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "WindowTestKit.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
-#include "widgets/UpDown.h"
 
 #include <QAction>
 #include <QApplication>

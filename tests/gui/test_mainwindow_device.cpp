@@ -1,12 +1,12 @@
 // The main window against the test device over a real socket: the tool bar's polls go out through the
 // connection box, the monitor shows the exchange and the counter returns to 0.
+#include "DateTimeEdits.h"
+#include "Led.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
 #include "support/TestDevice.h"
 #include "support/WindowProbe.h"
 #include "tabs/TabKit.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 #include "ErrorHandler.h"
 #include "Guard.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "WindowTestKit.h"
 #include "support/WindowProbe.h"
-#include "widgets/UpDown.h"
 
 #include <QComboBox>
 #include <QLabel>

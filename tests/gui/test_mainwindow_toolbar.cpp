@@ -1,13 +1,13 @@
 // The tool bar of the main window, clicked for real: Start/Stop, Clear Queue, GetData, GetAllData and the
 // queue counter; and the monitor's popup.
+#include "Led.h"
+#include "ShapeProgress.h"
 #include "TForm1.h"
+#include "UpDown.h"
 #include "WindowTestKit.h"
 #include "support/LinkProbe.h"
 #include "support/WindowProbe.h"
 #include "tabs/TabKit.h"
-#include "widgets/Led.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
 
 #include <QApplication>
 #include <QClipboard>

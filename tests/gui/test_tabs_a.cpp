@@ -3,10 +3,10 @@
 #include "WindowTestKit.h"
 
 #include "ControlLookup.h"
+#include "Led.h"
+#include "Shape.h"
 #include "tabs/TabKit.h"
 #include "tabs/Tabs.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
 
 #include <QAbstractButton>
 #include <QFont>

@@ -4,13 +4,13 @@
 #include "WindowTestKit.h"
 
 #include "ControlLookup.h"
+#include "DateTimeEdits.h"
+#include "Led.h"
+#include "Shape.h"
+#include "ShapeProgress.h"
+#include "UpDown.h"
 #include "tabs/TabKit.h"
 #include "tabs/Tabs.h"
-#include "widgets/DateTimeEdits.h"
-#include "widgets/Led.h"
-#include "widgets/Shape.h"
-#include "widgets/ShapeProgress.h"
-#include "widgets/UpDown.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
