@@ -128,6 +128,163 @@ void watchAll(QObject *object, QObject *filter, const std::vector<QObject *> &ex
             watchAll(child, filter, except);
 }
 
+// Routes the mouse of the panels and of all their controls but own, which takes its own clicks, through
+// one filter.
+void routePanelMouse(TForm2 *window, std::initializer_list<TPanel *> panels,
+                     std::vector<QObject *> closeImages, std::vector<QObject *> inert, QObject *own)
+{
+    auto *mouse = new PanelMouse(window, std::move(closeImages), std::move(inert));
+    for (TPanel *panel : panels)
+        watchAll(panel, mouse, {own});
+}
+
+// A panel with its bold title, the rule under it and the close image at its top right, hidden.
+TPanel *makePanel(QWidget *chart, const char *name, const char *title, QSize client, const char *image,
+                  bool cross, std::vector<QObject *> &closeImages)
+{
+    auto *panel = new TPanel(chart);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFixedSize(client + QSize(2 * Border, 2 * Border));
+    if (cross)
+        panel->setCursor(Qt::CrossCursor);
+    QLabel *caption = label(panel, "", QString::fromLatin1(title), 4, 3, client.width() - 22);
+    caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
+    QFont bold = caption->font();
+    bold.setBold(true);
+    bold.setPixelSize(10);
+    caption->setFont(bold);
+    auto *rule = place(new QFrame(panel), "", 0, 20, client.width(), 1);
+    rule->setObjectName(QString::fromLatin1(name) + QStringLiteral("Rule"));
+    rule->setAutoFillBackground(true);
+    QPalette black = rule->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    rule->setPalette(black);
+    auto *close = place(new QLabel(panel), image, client.width() - 18, 2, 16, 16);
+    close->setPixmap(closePixmap());
+    close->setCursor(Qt::ArrowCursor);
+    closeImages.push_back(close);
+    panel->hide();
+    return panel;
+}
+
+// Slot States: eight rows from top 26.
+void buildSlotStatesPanel(TPanel *panel, std::array<QLabel *, 8> &labels, std::array<TuELED *, 8> &leds)
+{
+    static const char *const labelNames[8] = {"Label1", "Label2", "Label3", "Label4",
+                                              "Label5", "Label6", "Label7", "Label8"};
+    static const char *const ledNames[8] = {"uELED101", "uELED102", "uELED103", "uELED104",
+                                            "uELED105", "uELED106", "uELED107", "uELED108"};
+    for (int k = 0; k < 8; ++k) {
+        const int top = 26 + RowStep * k;
+        labels[size_t(k)] = label(panel, labelNames[k], QStringLiteral("Slot-%1").arg(k + 1), 8, top);
+        leds[size_t(k)] = led(panel, ledNames[k], 88, top);
+    }
+}
+
+// Alarms: headings, eight slot rows from top 38, the PDU-level rows, the rule and the sensor row.
+void buildAlarmsPanel(TPanel *panel, std::array<QLabel *, 8> &slotLabels, std::vector<TuELED *> &leds)
+{
+    label(panel, "Label21", QStringLiteral("Min."), 82, 22, 28);
+    label(panel, "Label22", QStringLiteral("Max."), 108, 22, 28);
+    static const char *const labelNames[8] = {"Label101", "Label102", "Label103", "Label104",
+                                              "Label105", "Label106", "Label107", "Label108"};
+    for (int k = 0; k < 8; ++k)
+        slotLabels[size_t(k)] =
+                label(panel, labelNames[k],
+                      k == 0 ? QStringLiteral("wwwwwwww") : QStringLiteral("Curr-%1").arg(k + 1), 8,
+                      38 + RowStep * k);
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        int top;
+    } quantities[] = {{"Label17", "PDU", 165},
+                      {"Label20", "Volt.", 182},
+                      {"Label18", "Temp.", 198},
+                      {"Label19", "Hum.", 214},
+                      {"Label31", "T/H Sensor ", 242}};
+    for (const auto &q : quantities)
+        label(panel, q.name, QString::fromLatin1(q.caption), 8, q.top);
+    auto *sensorRule = place(new QFrame(panel), "Panel3SensorRule", 0, 236, 140, 1);
+    sensorRule->setFrameStyle(QFrame::HLine | QFrame::Plain);
+    for (const AlarmLed &entry : alarmLeds()) {
+        const int top = entry.row < 8 ? 38 + RowStep * entry.row : quantities[entry.row - 8].top;
+        leds.push_back(led(panel, entry.led, entry.maxColumn ? 112 : 86, top));
+    }
+}
+
+// Clock / Calendar: the calendar, and the screen the clock is drawn on.
+void buildClockPanel(TPanel *panel, QCalendarWidget *&calendar, TBGRAVirtualScreen *&clock)
+{
+    calendar = place(new QCalendarWidget(panel), "Calendar1", 2, 26, 155, 160);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    calendar->setNavigationBarVisible(true);
+    QFont small = calendar->font();
+    small.setPixelSize(9);
+    calendar->setFont(small);
+    clock = place(new TBGRAVirtualScreen(panel), "vsClock", 166, 26, 155, 160);
+    clock->Color = Colours::clMoneyGreen;
+}
+
+// Value: one big label.
+QLabel *buildValuePanel(TPanel *panel)
+{
+    QLabel *value = label(panel, "Label13", QStringLiteral("999.9999"), 8, 30, 96, 26);
+    QFont big = value->font();
+    big.setBold(true);
+    big.setPixelSize(21);
+    value->setFont(big);
+    return value;
+}
+
+// Return to the past: the instant, a lamp for each kind of data found there, and "Apply".
+void buildReturnPanel(TPanel *panel, QLabel *&date, QLabel *&time, TuELED *&measurements, TuELED *&events,
+                      TuELED *&settings, QPushButton *&apply)
+{
+    label(panel, "Label30Caption", QStringLiteral("Date:"), 8, 26, 40);
+    date = label(panel, "Label30", QStringLiteral("9999-99-99"), 48, 26, 80);
+    label(panel, "Label29Caption", QStringLiteral("Time:"), 8, 42, 40);
+    time = label(panel, "Label29", QStringLiteral("99:99:99"), 48, 42, 80);
+    label(panel, "uELED70Caption", QStringLiteral("Measure Data:"), 8, 62, 90);
+    measurements = led(panel, "uELED70", 108, 62);
+    label(panel, "uELED71Caption", QStringLiteral("Events Data:"), 8, 80, 90);
+    events = led(panel, "uELED71", 108, 80);
+    label(panel, "uELED72Caption", QStringLiteral("Setting Data:"), 8, 98, 90);
+    settings = led(panel, "uELED72", 108, 98);
+    label(panel, "Label28", QStringLiteral("Apply to MainForm."), 8, 116, 116);
+    apply = place(new QPushButton(QStringLiteral("Apply"), panel), "BitBtn97", 8, 136, 116, 24);
+}
+
+// The exports, from the menu bar and from the popup.
+const struct
+{
+    const char *barItem;
+    const char *popupItem;
+    const char *text;
+    void (TForm2::*handler)();
+} Exports[] = {{"MenuItem5", "MenuItem3", "Save selected data as ...", &TForm2::MenuItem5Click},
+               {"MenuItem14", "MenuItem11", "Save image as ...", &TForm2::MenuItem14Click},
+               {"MenuItem9", "MenuItem12", "Copy image to Clipboard", &TForm2::MenuItem9Click}};
+
+// The chart's popup: "Back in Time" (its default), a separator, then the exports in their table's order.
+QMenu *buildPopupMenu(QWidget *window, QAction *&backInTime,
+                      std::array<QAction *, std::size(Exports)> &exports)
+{
+    auto *popup = new QMenu(window);
+    popup->setObjectName(QStringLiteral("PopupMenu1"));
+    backInTime = popup->addAction(QStringLiteral("Back in Time"));
+    backInTime->setObjectName(QStringLiteral("MenuItem26"));
+    backInTime->setProperty("Tag", 3);
+    popup->setDefaultAction(backInTime);
+    popup->addSeparator();
+    for (size_t i = 0; i < exports.size(); ++i) {
+        exports[i] = popup->addAction(QString::fromLatin1(Exports[i].text));
+        exports[i]->setObjectName(QString::fromLatin1(Exports[i].popupItem));
+    }
+    return popup;
+}
+
 } // namespace
 
 TPanel::TPanel(QWidget *parent)
@@ -181,129 +338,36 @@ void TForm2::buildFloatingPanels()
 {
     m_views = std::make_shared<Views>();
     Views &v = *m_views;
+
     std::vector<QObject *> closeImages;
-    std::vector<QObject *> noDrag; // controls whose mouse does nothing
-
-    // A panel with its bold title, the rule under it and the close image at its top right.
-    auto makePanel = [&](const char *name, const char *title, QSize client, const char *image, bool cross) {
-        auto *panel = new TPanel(m_chart1);
-        panel->setObjectName(QString::fromLatin1(name));
-        panel->setFixedSize(client + QSize(2 * Border, 2 * Border));
-        if (cross)
-            panel->setCursor(Qt::CrossCursor);
-        QLabel *caption = label(panel, "", QString::fromLatin1(title), 4, 3, client.width() - 22);
-        caption->setObjectName(QString::fromLatin1(name) + QStringLiteral("Title"));
-        QFont bold = caption->font();
-        bold.setBold(true);
-        bold.setPixelSize(10);
-        caption->setFont(bold);
-        auto *rule = place(new QFrame(panel), "", 0, 20, client.width(), 1);
-        rule->setObjectName(QString::fromLatin1(name) + QStringLiteral("Rule"));
-        rule->setAutoFillBackground(true);
-        QPalette black = rule->palette();
-        black.setColor(QPalette::Window, Qt::black);
-        rule->setPalette(black);
-        auto *close = place(new QLabel(panel), image, client.width() - 18, 2, 16, 16);
-        close->setPixmap(closePixmap());
-        close->setCursor(Qt::ArrowCursor);
-        closeImages.push_back(close);
-        panel->hide();
-        return panel;
-    };
-
     const std::array<DataPanelInfo, 4> &table = dataPanels();
     // The View items' panels, in the table's order: Slot States, Alarms, Clock / Calendar, Value.
     TPanel **viewPanels[] = {&v.Panel2, &v.Panel3, &v.Panel5, &v.Panel6};
     for (size_t i = 0; i < table.size(); ++i) {
         const DataPanelInfo &info = table[i];
-        *viewPanels[i] = makePanel(info.panel, info.title, info.clientSize, info.closeImage, true);
+        *viewPanels[i] = makePanel(m_chart1, info.panel, info.title, info.clientSize, info.closeImage, true,
+                                   closeImages);
         v.panelsByTag[info.tag] = *viewPanels[i];
     }
-    v.Panel4 =
-            makePanel(ReturnPanelName, ReturnPanelTitle, ReturnPanelClientSize, ReturnPanelCloseImage, false);
+    v.Panel4 = makePanel(m_chart1, ReturnPanelName, ReturnPanelTitle, ReturnPanelClientSize,
+                         ReturnPanelCloseImage, false, closeImages);
 
-    // Slot States: eight rows from top 26.
-    static const char *const slotLabelNames[8] = {"Label1", "Label2", "Label3", "Label4",
-                                                  "Label5", "Label6", "Label7", "Label8"};
-    static const char *const slotLedNames[8] = {"uELED101", "uELED102", "uELED103", "uELED104",
-                                                "uELED105", "uELED106", "uELED107", "uELED108"};
-    for (int k = 0; k < 8; ++k) {
-        const int top = 26 + RowStep * k;
-        v.slotLabels[size_t(k)] =
-                label(v.Panel2, slotLabelNames[k], QStringLiteral("Slot-%1").arg(k + 1), 8, top);
-        v.slotLeds[size_t(k)] = led(v.Panel2, slotLedNames[k], 88, top);
-    }
+    buildSlotStatesPanel(v.Panel2, v.slotLabels, v.slotLeds);
+    buildAlarmsPanel(v.Panel3, v.alarmSlotLabels, v.alarmLeds);
+    buildClockPanel(v.Panel5, v.Calendar1, v.vsClock);
+    v.Label13 = buildValuePanel(v.Panel6);
+    buildReturnPanel(v.Panel4, v.Label30, v.Label29, v.uELED70, v.uELED71, v.uELED72, v.BitBtn97);
+    std::array<QAction *, std::size(Exports)> exportItems {};
+    v.PopupMenu1 = buildPopupMenu(this, v.MenuItem26, exportItems);
 
-    // Alarms: headings, eight slot rows from top 38, the PDU-level rows, the rule and the sensor row.
-    label(v.Panel3, "Label21", QStringLiteral("Min."), 82, 22, 28);
-    label(v.Panel3, "Label22", QStringLiteral("Max."), 108, 22, 28);
-    static const char *const alarmLabelNames[8] = {"Label101", "Label102", "Label103", "Label104",
-                                                   "Label105", "Label106", "Label107", "Label108"};
-    for (int k = 0; k < 8; ++k)
-        v.alarmSlotLabels[size_t(k)] =
-                label(v.Panel3, alarmLabelNames[k],
-                      k == 0 ? QStringLiteral("wwwwwwww") : QStringLiteral("Curr-%1").arg(k + 1), 8,
-                      38 + RowStep * k);
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        int top;
-    } quantities[] = {{"Label17", "PDU", 165},
-                      {"Label20", "Volt.", 182},
-                      {"Label18", "Temp.", 198},
-                      {"Label19", "Hum.", 214},
-                      {"Label31", "T/H Sensor ", 242}};
-    for (const auto &q : quantities)
-        label(v.Panel3, q.name, QString::fromLatin1(q.caption), 8, q.top);
-    auto *sensorRule = place(new QFrame(v.Panel3), "Panel3SensorRule", 0, 236, 140, 1);
-    sensorRule->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    for (const AlarmLed &entry : alarmLeds()) {
-        const int top = entry.row < 8 ? 38 + RowStep * entry.row : quantities[entry.row - 8].top;
-        v.alarmLeds.push_back(led(v.Panel3, entry.led, entry.maxColumn ? 112 : 86, top));
-    }
-
-    // Clock / Calendar.
-    v.Calendar1 = place(new QCalendarWidget(v.Panel5), "Calendar1", 2, 26, 155, 160);
-    v.Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    v.Calendar1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
-    v.Calendar1->setNavigationBarVisible(true);
-    QFont small = v.Calendar1->font();
-    small.setPixelSize(9);
-    v.Calendar1->setFont(small);
-    v.vsClock = place(new TBGRAVirtualScreen(v.Panel5), "vsClock", 166, 26, 155, 160);
-    v.vsClock->Color = Colours::clMoneyGreen;
+    // The panels' controls to the window's handlers.
     v.vsClock->OnRedraw = [this](QImage &bitmap) {
         vsClockRedraw(bitmap);
     };
-
-    // Value.
-    v.Label13 = label(v.Panel6, "Label13", QStringLiteral("999.9999"), 8, 30, 96, 26);
-    QFont big = v.Label13->font();
-    big.setBold(true);
-    big.setPixelSize(21);
-    v.Label13->setFont(big);
-    noDrag.push_back(v.Label13);
-
-    // Return to the past.
-    label(v.Panel4, "Label30Caption", QStringLiteral("Date:"), 8, 26, 40);
-    v.Label30 = label(v.Panel4, "Label30", QStringLiteral("9999-99-99"), 48, 26, 80);
-    label(v.Panel4, "Label29Caption", QStringLiteral("Time:"), 8, 42, 40);
-    v.Label29 = label(v.Panel4, "Label29", QStringLiteral("99:99:99"), 48, 42, 80);
-    label(v.Panel4, "uELED70Caption", QStringLiteral("Measure Data:"), 8, 62, 90);
-    v.uELED70 = led(v.Panel4, "uELED70", 108, 62);
-    label(v.Panel4, "uELED71Caption", QStringLiteral("Events Data:"), 8, 80, 90);
-    v.uELED71 = led(v.Panel4, "uELED71", 108, 80);
-    label(v.Panel4, "uELED72Caption", QStringLiteral("Setting Data:"), 8, 98, 90);
-    v.uELED72 = led(v.Panel4, "uELED72", 108, 98);
-    label(v.Panel4, "Label28", QStringLiteral("Apply to MainForm."), 8, 116, 116);
-    v.BitBtn97 = place(new QPushButton(QStringLiteral("Apply"), v.Panel4), "BitBtn97", 8, 136, 116, 24);
     connect(v.BitBtn97, &QPushButton::clicked, this, guarded(this, &TForm2::BitBtn11Click));
-
     // The button takes its own clicks; the value label and the close images start no drag.
-    auto *mouse = new PanelMouse(this, closeImages, noDrag);
-    for (TPanel *panel : {v.Panel2, v.Panel3, v.Panel4, v.Panel5, v.Panel6})
-        watchAll(panel, mouse, {v.BitBtn97});
+    routePanelMouse(this, {v.Panel2, v.Panel3, v.Panel4, v.Panel5, v.Panel6}, closeImages, {v.Label13},
+                    v.BitBtn97);
 
     // The View items toggle their panels; the handler sets the check mark itself.
     for (QAction *item : m_viewMenu->actions()) {
@@ -316,36 +380,17 @@ void TForm2::buildFloatingPanels()
     }
     connect(this, &TForm2::chartMouseMoved, this, guarded(this, &TForm2::refreshVisiblePanels));
 
-    // The chart's popup, opened by a double click.
-    v.PopupMenu1 = new QMenu(this);
-    v.PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    v.MenuItem26 = v.PopupMenu1->addAction(QStringLiteral("Back in Time"));
-    v.MenuItem26->setObjectName(QStringLiteral("MenuItem26"));
-    v.MenuItem26->setProperty("Tag", 3);
-    v.PopupMenu1->setDefaultAction(v.MenuItem26);
-    v.PopupMenu1->addSeparator();
+    // The popup opens on a double click; its exports are also the menu bar's.
     connect(v.MenuItem26, &QAction::triggered, this, guarded(this, &TForm2::MenuItem26Click));
     connect(m_chart1, &QCustomPlot::mouseDoubleClick, this, guarded([this](QMouseEvent *event) {
                 if (event->button() == Qt::LeftButton)
                     Chart1DblClick();
             }));
-
-    // The exports, from the menu bar and from the popup.
-    const struct
-    {
-        const char *barItem;
-        const char *popupItem;
-        const char *text;
-        void (TForm2::*handler)();
-    } exports[] = {{"MenuItem5", "MenuItem3", "Save selected data as ...", &TForm2::MenuItem5Click},
-                   {"MenuItem14", "MenuItem11", "Save image as ...", &TForm2::MenuItem14Click},
-                   {"MenuItem9", "MenuItem12", "Copy image to Clipboard", &TForm2::MenuItem9Click}};
-    for (const auto &e : exports) {
-        QAction *popupItem = v.PopupMenu1->addAction(QString::fromLatin1(e.text));
-        popupItem->setObjectName(QString::fromLatin1(e.popupItem));
-        connect(popupItem, &QAction::triggered, this, guarded(this, e.handler));
-        if (QAction *barItem = findChild<QAction *>(QString::fromLatin1(e.barItem)))
-            connect(barItem, &QAction::triggered, this, guarded(this, e.handler));
+    for (size_t i = 0; i < exportItems.size(); ++i) {
+        const auto handler = Exports[i].handler;
+        connect(exportItems[i], &QAction::triggered, this, guarded(this, handler));
+        if (QAction *barItem = findChild<QAction *>(QString::fromLatin1(Exports[i].barItem)))
+            connect(barItem, &QAction::triggered, this, guarded(this, handler));
     }
 }
 

@@ -53,15 +53,22 @@ void setText(QLineEdit *edit, const QString &text)
         edit->setText(text);
 }
 
+// An alarmed limit is red; a limit that is not defined is white. A current or voltage limit of 0 counts
+// as not defined, but a temperature or humidity limit only when negative.
+QColor limitColour(bool alarmed, qint64 limit, bool zeroUndefined)
+{
+    if (alarmed)
+        return clRed;
+    const bool undefined = zeroUndefined ? limit <= 0 : limit < 0;
+    return undefined ? clWhite : clGreen;
+}
+
 } // namespace
 
 void TForm1::FillData()
 {
     DisplayControls &c = displayControls();
     const DeviceState &state = m_link.state();
-    const TDataRec &data = state.PDUData;
-    const TEventsRec &events = state.PDUEvents;
-    const TSettRec &sett = state.PDUSett;
 
     // The row selection survives a refill: the walk below resets the selectors, so they are put back
     // before the editors are refreshed.
@@ -75,7 +82,31 @@ void TForm1::FillData()
     // Live look.
     FillForm();
 
-    // Measurements.
+    fillMeasurements(state.PDUData);
+    fillPduAlarms(state.PDUEvents, state.PDUSett);
+    fillSlotRows(state.PDUEvents, state.PDUSett);
+    fillPduParameters(state.PDUSett);
+    fillSettingTexts(state.PDUSett);
+    fillTechData();
+    FillConfiguration(state.PDUConf);
+
+    // Editors, on the rows selected before the refill.
+    for (int i = 0; i < 8; ++i) {
+        const QSignalBlocker blocker(c.spinEdits[i]);
+        c.spinEdits[i]->setValue(spinValues[i]);
+    }
+    for (auto [combo, index] : {std::pair {c.comboBox5, combo5}, std::pair {c.comboBox6, combo6}}) {
+        const QSignalBlocker blocker(combo);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    }
+    c.upDown7->setPosition(agent);
+    RefreshAfterSetting();
+}
+
+void TForm1::fillMeasurements(const TDataRec &data)
+{
+    DisplayControls &c = displayControls();
     setText(c.edit35, Formats::DateToStr(data.Time) + QLatin1Char(' ') + Formats::TimeToStr(data.Time));
     const qint32 pduCurrent = WyliczPDUCurrent(data);
     for (int s = 1; s <= 8; ++s) {
@@ -88,7 +119,11 @@ void TForm1::FillData()
     setText(c.label49, valueText(data.Temperature, Celsius));
     setText(c.label51, valueText(data.Humidity, Percent));
     setText(c.label35, valueText(WyliczVA(data.Voltage, pduCurrent), VoltAmperes));
+}
 
+void TForm1::fillPduAlarms(const TEventsRec &events, const TSettRec &sett)
+{
+    DisplayControls &c = displayControls();
     // PDU alarms: bit 0 current (also the power lamp), 1 voltage, 2 temperature, 3 humidity; bit 7 of
     // the low alarms is the sensor fault.
     const int high = events.HighAlarms;
@@ -103,8 +138,7 @@ void TForm1::FillData()
     alarm(c.uELED22, 3);
     c.uELED24->setColor(bit(low, 7) ? clRed : clGreen);
 
-    // ALARMS II: an alarm is red; a current or voltage limit of 0 and a negative temperature or
-    // humidity limit count as not defined.
+    // ALARMS II, against the PDU's limits.
     struct PduLimit
     {
         qint64 min, max;
@@ -116,17 +150,16 @@ void TForm1::FillData()
             {sett.PDUTempMin, sett.PDUTempMax, false},
             {sett.PDUHumMin, sett.PDUHumMax, false},
     }};
-    auto limitColour = [](bool alarmed, qint64 limit, bool zeroUndefined) {
-        if (alarmed)
-            return clRed;
-        const bool undefined = zeroUndefined ? limit <= 0 : limit < 0;
-        return undefined ? clWhite : clGreen;
-    };
     for (int i = 0; i < 4; ++i) {
         c.pduLow[i]->setColor(limitColour(bit(low, i), limits[i].min, limits[i].zeroUndefined));
         c.pduHigh[i]->setColor(limitColour(bit(high, i), limits[i].max, limits[i].zeroUndefined));
     }
+}
 
+// Slot by slot, every lamp and text of the slot's rows on all tabs.
+void TForm1::fillSlotRows(const TEventsRec &events, const TSettRec &sett)
+{
+    DisplayControls &c = displayControls();
     for (int s = 1; s <= 8; ++s) {
         const int i = s - 1;
         // Slot current alarms.
@@ -185,8 +218,12 @@ void TForm1::FillData()
         setText(c.curMin[i], Curr_Convert(sett.CurMin[s]));
         setText(c.curMax[i], Curr_Convert(sett.CurMax[s]));
     }
+}
 
-    // ALARMS II values.
+// The PDU's limits on ALARMS II and its parameters on PDU-SETTING.
+void TForm1::fillPduParameters(const TSettRec &sett)
+{
+    DisplayControls &c = displayControls();
     setText(c.pduMin[0], Curr_Convert(sett.PDUCurMin));
     setText(c.pduMax[0], Curr_Convert(sett.PDUCurMax));
     setText(c.pduMin[1], valueText(sett.PDUVoltMin, Volts));
@@ -196,18 +233,22 @@ void TForm1::FillData()
     setText(c.pduMin[3], valueText(sett.PDUHumMin, Percent));
     setText(c.pduMax[3], valueText(sett.PDUHumMax, Percent));
 
-    // PDU parameters.
     setText(c.label521, sett.PDUUnits ? QStringLiteral("VoltAmper") : QStringLiteral("Amper"));
     setText(c.label522, ValToMinSec(sett.DeltaMasterSlave));
     setText(c.label523, Term_Convert(sett.DeltaTemperature));
     setText(c.label524, Hum_Convert(sett.DeltaHumidity));
+}
 
-    // LCD message: a message of blanks only shows as an empty edit.
+// The texts the device keeps: LCD message, slot names, PDU name, firmware.
+void TForm1::fillSettingTexts(const TSettRec &sett)
+{
+    DisplayControls &c = displayControls();
+    // A message of blanks only shows as an empty edit.
     setText(c.edit87, text(sett.LCDMessage));
     if (c.edit87->text().count(QLatin1Char(' ')) == 24)
         c.edit87->clear();
 
-    // Slot names on the eight tabs, the PDU name, the firmware.
+    // Slot names on the eight tabs, then the PDU name.
     for (const DisplayControls::Edits &edits : c.slotNames)
         for (int s = 1; s <= 8; ++s)
             setText(edits[s - 1], text(sett.SlotName[s]));
@@ -215,24 +256,6 @@ void TForm1::FillData()
     setText(c.edit20, pduName);
     setText(c.edit72, pduName);
     setText(c.edit36, formatFixed(sett.Firmware, 0, 3)); // "000"
-
-    fillTechData();
-
-    // Configuration.
-    FillConfiguration(state.PDUConf);
-
-    // Editors, on the rows selected before the refill.
-    for (int i = 0; i < 8; ++i) {
-        const QSignalBlocker blocker(c.spinEdits[i]);
-        c.spinEdits[i]->setValue(spinValues[i]);
-    }
-    for (auto [combo, index] : {std::pair {c.comboBox5, combo5}, std::pair {c.comboBox6, combo6}}) {
-        const QSignalBlocker blocker(combo);
-        if (index >= 0)
-            combo->setCurrentIndex(index);
-    }
-    c.upDown7->setPosition(agent);
-    RefreshAfterSetting();
 }
 
 void TForm1::fillTechData()

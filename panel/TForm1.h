@@ -100,6 +100,12 @@ public:
 private:
     struct DisplayControls;
     DisplayControls &displayControls();
+    // FillData's parts, in the order it runs them.
+    void fillMeasurements(const TDataRec &data);
+    void fillPduAlarms(const TEventsRec &events, const TSettRec &sett);
+    void fillSlotRows(const TEventsRec &events, const TSettRec &sett);
+    void fillPduParameters(const TSettRec &sett);
+    void fillSettingTexts(const TSettRec &sett);
     void fillTechData(); // the hidden TechData box from the current records
     std::shared_ptr<DisplayControls> m_displayControls; // looked up once, on first use
 
