@@ -204,7 +204,8 @@ public:
     void setUpMonitor();
     // The queued writes ("set_" entries) that a close would drop.
     int queuedWrites() const;
-    // Asks before closing when writes are still queued; true when the window may close.
+    // Asks before closing when writes are still queued; true when the window may close. The scheduler
+    // sends nothing while the question is open; Yes drops the queue, No lets it run on.
     bool confirmCloseWithQueuedWrites();
 
     // ---- Archive downloads (ArchiveDownloads.cpp) ----
