@@ -97,5 +97,16 @@ bool TForm1::confirmCloseWithQueuedWrites()
                          this);
     question.setObjectName(QStringLiteral("ExitQuestion"));
     question.setDefaultButton(QMessageBox::No);
-    return question.exec() == QMessageBox::Yes;
+    // The question holds the scheduler: were the queue to run under it, the writes it calls lost would
+    // reach the device while the operator reads it.
+    const bool ticking = m_link.Timer3().isActive();
+    m_link.stopScheduler();
+    const bool closing = question.exec() == QMessageBox::Yes;
+    if (closing) {
+        while (m_link.CommandInQueue() > 0)
+            m_link.ClearCommandQueue();
+    } else if (ticking) {
+        m_link.startScheduler();
+    }
+    return closing;
 }

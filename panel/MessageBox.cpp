@@ -112,7 +112,25 @@ void TForm8::setMessage(const QString &text, int kind)
 {
     const QList<QPixmap> &icons = ImageList1();
     m_image1->setPixmap(kind >= 0 && kind < icons.size() ? icons.at(kind) : QPixmap());
+    m_text = text;
+    m_furtherMessages = 0;
+    showText();
+}
 
+void TForm8::countFurtherMessage()
+{
+    ++m_furtherMessages;
+    showText();
+}
+
+void TForm8::showText()
+{
+    QString text = m_text;
+    if (m_furtherMessages > 0) {
+        text += m_furtherMessages == 1
+                ? QStringLiteral("\n\n1 more message: see the command line monitor")
+                : QStringLiteral("\n\n%1 more messages: see the command line monitor").arg(m_furtherMessages);
+    }
     m_label1->setText(text);
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
@@ -121,8 +139,12 @@ void TForm8::setMessage(const QString &text, int kind)
     m_label1->setWordWrap(wrap);
     m_label1->setFixedWidth(wrap ? WrapWidth : widest + 2);
 
+    // A box that grows while it is shown stays where it was centred.
+    const QPoint centre = geometry().center();
     layout()->activate();
     setFixedSize(layout()->totalSizeHint().expandedTo(MinimumBoxSize));
+    if (isVisible())
+        move(pos() + centre - geometry().center());
 }
 
 void TForm8::BitBtn96Click()

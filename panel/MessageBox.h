@@ -9,8 +9,8 @@ class QLabel;
 class QPushButton;
 
 // The message box through which every message reaches the operator: an icon chosen by a kind number,
-// the text beside it and a "Close" button. Each box runs its own modal loop and closes only itself, so
-// a box opened by a timer while another is shown sits on top of it and leaves it alone when closed.
+// the text beside it and a "Close" button. Only one is open at a time: the messages that come while it
+// is shown go to the command line monitor, and the box counts them below its own text.
 class TForm8 : public QDialog
 {
     Q_OBJECT
@@ -24,6 +24,8 @@ public:
     // Icon number kind of ImageList1 into Image1 (no icon for a kind outside the list) and the text into
     // Label1; the box then sizes itself to its content.
     void setMessage(const QString &text, int kind);
+    // One more message came while the box was open; the box says how many, and where they are.
+    void countFurtherMessage();
 
     // The three 16 x 16 icons, drawn once.
     static const QList<QPixmap> &ImageList1();
@@ -34,6 +36,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void showText();
+
+    QString m_text;
+    int m_furtherMessages = 0;
     QLabel *m_image1;
     QLabel *m_label1;
     QPushButton *m_bitBtn96;

@@ -234,6 +234,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::MyAppException(const KeltaError &error)
 {
     const QString className = error.ClassName();
+    bool logged = false;
     for (const KnownError &known : KnownErrors) {
         if (className != QLatin1String(known.className))
             continue;
@@ -247,14 +248,33 @@ void TForm1::MyAppException(const KeltaError &error)
         case ErrorAction::None:
             break;
         }
-        m_memo1->appendPlainText(Formats::TimeToStr(Formats::Now()) + QLatin1Char(':') + error.Message());
+        logTimedMessage(error.Message());
+        logged = true;
         break;
     }
-    ShowKeltaMessage(error.Message(), TForm8::Exclamation);
+    showMessage(error.Message(), TForm8::Exclamation, logged);
 }
 
 void TForm1::ShowKeltaMessage(const QString &text, int kind)
 {
+    showMessage(text, kind, false);
+}
+
+void TForm1::logTimedMessage(const QString &text)
+{
+    m_memo1->appendPlainText(Formats::TimeToStr(Formats::Now()) + QLatin1Char(':') + text);
+}
+
+void TForm1::showMessage(const QString &text, int kind, bool logged)
+{
+    // One box at a time: each box's modal loop lets replies and timers run, so a device that fails every
+    // reply would otherwise stack a box per error until the operator can no longer reach the window.
+    if (m_form8 && m_form8->isVisible()) {
+        if (!logged)
+            logTimedMessage(text);
+        m_form8->countFurtherMessage();
+        return;
+    }
     QPointer<TForm8> box = new TForm8(this);
     m_form8 = box;
     box->setMessage(text, kind);

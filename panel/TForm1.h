@@ -64,7 +64,9 @@ public:
     void FormShow();
     void FormClose();
     void MyAppException(const KeltaError &error);
-    // Modal; returns when the box is closed. Timers keep running meanwhile, so boxes may nest.
+    // Modal; returns when the box is closed. Timers keep running meanwhile, but a message that comes
+    // while a box is open opens none on top of it: it goes to the monitor with its time, the open box
+    // counts it, and the call returns at once.
     void ShowKeltaMessage(const QString &text, int kind);
     void AppConnected(bool connected);
     // Enables the connection box and the polling controls; disabling also empties the four edits.
@@ -217,7 +219,8 @@ public:
     void setUpMonitor();
     // The queued writes ("set_" entries) that a close would drop.
     int queuedWrites() const;
-    // Asks before closing when writes are still queued; true when the window may close.
+    // Asks before closing when writes are still queued; true when the window may close. The scheduler
+    // sends nothing while the question is open; Yes drops the queue, No lets it run on.
     bool confirmCloseWithQueuedWrites();
 
     // ---- Archive downloads (ArchiveDownloads.cpp) ----
@@ -330,6 +333,10 @@ private:
     void buildAboutPanel(QWidget *parent);
 
     void connectLink();
+    // The message box, or the count of the open one; logged: the handler has already written the
+    // message to the monitor.
+    void showMessage(const QString &text, int kind, bool logged);
+    void logTimedMessage(const QString &text); // "hh:nn:ss:" + text into the monitor
     void showQueueRunning(bool running);
     void onReplyDecoded(ReplyEffect effect);
 

@@ -308,11 +308,22 @@ TEST_F(ArchiveDownload, RowsSplitAcrossChunksWithABadRowEndWithTheWindowShown)
     EXPECT_TRUE(measurementsBar.contains(50));
     EXPECT_TRUE(std::is_sorted(measurementsBar.begin(), measurementsBar.end() - 1)); // then the show's 0
     EXPECT_EQ(measurementsBar.last(), 0);
-    // Told once per read, each with its count.
-    ASSERT_EQ(watcher.seen().size(), 3) << watcher.texts().join('\n').toStdString();
-    for (const auto &seen : watcher.seen())
-        EXPECT_TRUE(seen.text.contains(QStringLiteral(": 1 archive row(s) skipped")))
-                << seen.text.toStdString();
+    // Told once per read, each with its count: in a box of its own, or, when it came while the box of
+    // an earlier one was still open, counted in that box and written to the monitor with its time.
+    QStringList told;
+    for (const QString &text : watcher.texts())
+        told << text.section(QStringLiteral("\n\n"), 0, 0);
+    for (const QString &line : WindowProbe::monitorLines(*window)) {
+        if (line.contains(QStringLiteral(" archive row(s) skipped")))
+            told << line.mid(9); // after "hh:nn:ss:"
+    }
+    told.sort();
+    ASSERT_EQ(told.size(), 3) << told.join('\n').toStdString();
+    const char *tags[] = {"get_archive_data", "get_archive_events", "get_archive_sett"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(
+                told.at(i).startsWith(QLatin1String(tags[i]) + QStringLiteral(": 1 archive row(s) skipped")))
+                << told.at(i).toStdString();
     // The show reset the progress group and "Get data" is free again.
     for (int kind = 1; kind <= 3; ++kind)
         EXPECT_EQ(bar(kind), 0) << kind;

@@ -290,7 +290,9 @@ TEST_F(CommitAgainstDevice, StartAfterASilentReadBackDoesNotWriteAgain)
     EXPECT_TRUE(watcher.texts().first().startsWith(QStringLiteral("Read timed out.")))
             << watcher.texts().first().toStdString();
     EXPECT_TRUE(watcher.texts().first().contains(QStringLiteral("\"get_sett get --type set\"")));
-    EXPECT_EQ(text("BitBtn10"), QStringLiteral("Start"));
+    // The time-out stops processing; the button follows at the scheduler's next tick.
+    EXPECT_FALSE(window.link().QueueRunning);
+    EXPECT_TRUE(waitUntil([&] { return text("BitBtn10") == QStringLiteral("Start"); }, 2000));
     EXPECT_EQ(window.link().CommandInQueue(), 1);
 
     device.commandPromptNever = false;

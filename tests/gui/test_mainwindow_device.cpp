@@ -4,6 +4,7 @@
 #include "Led.h"
 #include "TForm1.h"
 #include "WindowTestKit.h"
+#include "support/RefusingPort.h"
 #include "support/TestDevice.h"
 #include "support/WindowProbe.h"
 #include "tabs/TabKit.h"
@@ -13,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -176,15 +176,10 @@ TEST_F(WindowAgainstDevice, GetAllDataShowsTheClockAndTheCardSpace)
 
 TEST_F(WindowAgainstDevice, RefusedConnectionClearsTheQueueThroughTheHandler)
 {
-    // A port nobody listens on any more.
-    quint16 port = 0;
-    {
-        QTcpServer closed;
-        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
-        port = closed.serverPort();
-    }
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isHeld());
     window->findChild<QLineEdit *>(QStringLiteral("Edit34"))->clear();
-    type("Edit34", QString::number(port));
+    type("Edit34", QString::number(refusing.port()));
     QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("BitBtn16")), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !watcher.seen().isEmpty(); }, 12000));
     EXPECT_EQ(watcher.seen().first().kind, 1);

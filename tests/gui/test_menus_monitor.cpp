@@ -4,11 +4,13 @@
 #include "WindowTestKit.h"
 
 #include "ControlLookup.h"
+#include "support/TestDevice.h"
 #include "support/Wait.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -19,10 +21,13 @@
 #include <QTextBlock>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+#include <string>
 
 using namespace WindowTestKit;
 
@@ -150,8 +155,8 @@ TEST_F(MenuWindow, ExitAsksWhenWritesAreQueued)
         EXPECT_EQ(answer.texts.first(),
                   QStringLiteral("2 writes to the device are still queued and would be lost. Close anyway?"));
         EXPECT_EQ(window->isVisible(), !c.closes);
-        // A refused close keeps the queue as it was; a close drops the head entry with the window's state.
-        EXPECT_EQ(window->link().CommandInQueue(), c.closes ? 3 : 4);
+        // A refused close keeps the queue as it was; a close drops it.
+        EXPECT_EQ(window->link().CommandInQueue(), c.closes ? 0 : 4);
     }
 }
 
@@ -163,6 +168,92 @@ TEST_F(MenuWindow, ExitWithOnlyReadsQueuedClosesWithoutAsking)
     EXPECT_TRUE(answer.texts.isEmpty());
     EXPECT_FALSE(window->isVisible());
 }
+
+// How the window is asked to close: File > Exit, or the title bar's close button.
+enum class CloseBy { ExitMenu, TitleBar };
+struct HeldQuestionCase
+{
+    CloseBy by;
+    QMessageBox::StandardButton answer;
+};
+
+void PrintTo(const HeldQuestionCase &c, std::ostream *os)
+{
+    *os << (c.by == CloseBy::ExitMenu ? "Exit menu, " : "title bar, ")
+        << (c.answer == QMessageBox::Yes ? "Yes" : "No");
+}
+
+class ExitQuestionAgainstDevice : public ::testing::TestWithParam<HeldQuestionCase>
+{
+};
+
+// While the question is open the scheduler sends nothing, however long the operator takes: No lets the
+// write go out afterwards, Yes drops it unsent.
+TEST_P(ExitQuestionAgainstDevice, HoldsTheQueueUntilAnswered)
+{
+    const HeldQuestionCase c = GetParam();
+    const LinkTiming timing = fastTiming();
+    TestDevice device;
+    TForm1 window(timing);
+    ASSERT_TRUE(showWithoutUnlock(window));
+    typeDeviceIntoConnectionBox(window, device, QStringLiteral("#####"));
+    const QString write = QStringLiteral("set pdu_name 5241434B2D372020");
+    window.link().PutCommandToQueue(QStringLiteral("set_pdu_name"), write);
+
+    // Answers once the question has been open for fifty scheduler ticks, or as soon as the device is
+    // reached, whichever comes first; what the device had seen by then is kept.
+    const int heldTicks = 50;
+    std::optional<int> connectionsWhileAsked;
+    QStringList commandsWhileAsked;
+    QElapsedTimer asked;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->isVisible() || box->objectName() != QLatin1String("ExitQuestion"))
+                continue;
+            if (!asked.isValid())
+                asked.start();
+            if (asked.elapsed() < heldTicks * timing.schedulerTickMs && device.connectionCount() == 0)
+                continue;
+            connectionsWhileAsked = device.connectionCount();
+            commandsWhileAsked = device.commands;
+            box->button(c.answer)->click();
+        }
+    });
+    answerer.start(2);
+
+    if (c.by == CloseBy::ExitMenu)
+        findControl<QAction>(&window, QStringLiteral("MenuItem8"))->trigger();
+    else
+        window.windowHandle()->close();
+    ASSERT_TRUE(connectionsWhileAsked.has_value());
+    EXPECT_EQ(*connectionsWhileAsked, 0);
+    EXPECT_TRUE(commandsWhileAsked.isEmpty()) << commandsWhileAsked.join(QLatin1Char(' ')).toStdString();
+
+    if (c.answer == QMessageBox::No) {
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_TRUE(waitUntil([&] { return device.commands.contains(write); }, 5000))
+                << device.commands.join(QLatin1Char(' ')).toStdString();
+    } else {
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(window.link().CommandInQueue(), 0);
+        // Nothing goes out after the close either: several ticks pass without a connection.
+        spinFor(heldTicks * timing.schedulerTickMs);
+        EXPECT_EQ(device.connectionCount(), 0);
+        EXPECT_TRUE(device.commands.isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitQuestionAgainstDevice,
+                         ::testing::Values(HeldQuestionCase {CloseBy::ExitMenu, QMessageBox::No},
+                                           HeldQuestionCase {CloseBy::ExitMenu, QMessageBox::Yes},
+                                           HeldQuestionCase {CloseBy::TitleBar, QMessageBox::No},
+                                           HeldQuestionCase {CloseBy::TitleBar, QMessageBox::Yes}),
+                         [](const auto &info) {
+                             return std::string(info.param.by == CloseBy::ExitMenu ? "ExitMenu" : "TitleBar")
+                                     + (info.param.answer == QMessageBox::Yes ? "Yes" : "No");
+                         });
 
 TEST_F(MenuWindow, MonitorKeepsItsNewestTenThousandLines)
 {

@@ -1,18 +1,29 @@
-// The message box: its icons, its size, how it closes, and boxes opened on top of each other.
+// The message box: its icons, its size, how it closes, and the one box that counts the messages coming
+// while it is open.
 #include "TForm1.h"
 #include "MessageBox.h"
 #include "WindowTestKit.h"
 
+#include "ControlLookup.h"
+#include "ErrorHandler.h"
+#include "support/TestDevice.h"
+#include "support/WindowProbe.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace WindowTestKit;
+using namespace WindowProbe;
 
 namespace {
 
@@ -157,59 +168,149 @@ TEST(ShowKeltaMessage, IsModalCentredOnTheWindowAndReleasedAfterwards)
     EXPECT_EQ(window.Form8(), nullptr);
 }
 
-// A timer-driven message while a box is open opens a second box on top; closing the upper one leaves the
-// lower one open and working, and each call returns when its own box closes.
-TEST(ShowKeltaMessage, NestedBoxesCloseIndependently)
+// Times a message was written to the monitor as the handler writes its known errors.
+int timedLines(const TForm1 &window, const QString &message)
+{
+    const QRegularExpression timed(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d:")
+                                   + QRegularExpression::escape(message) + QLatin1Char('$'));
+    return int(monitorLines(window).filter(timed).size());
+}
+
+QString moreMessages(int count)
+{
+    return count == 1 ? QStringLiteral("1 more message: see the command line monitor")
+                      : QStringLiteral("%1 more messages: see the command line monitor").arg(count);
+}
+
+// Messages and exceptions that come while a box is open open no box on top of it: each goes to the
+// monitor once, with its time, the open box counts them, and the handler's actions still run. Once the
+// box is closed, the next message opens a box of its own.
+TEST(ShowKeltaMessage, MessagesWhileABoxIsOpenAreCountedInItAndLogged)
 {
     TForm1 window(fastTiming());
     ASSERT_TRUE(showWithoutUnlock(window));
-    QStringList events;
-    const auto boxWithText = [](const QString &text) -> TForm8 * {
-        for (TForm8 *box : visibleBoxes()) {
-            if (boxText(box) == text)
-                return box;
-        }
-        return nullptr;
-    };
+    window.link().stopScheduler();
+    for (int i = 0; i < 3; ++i)
+        window.link().PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
+    monitor(window)->clear();
 
-    // A watchdog so that a fault shows as a failure, not a hang.
+    // A watchdog so that a fault shows as a failure, not a hang: every box still open is closed.
     QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        events << QStringLiteral("watchdog");
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
         for (TForm8 *box : visibleBoxes())
             box->reject();
     });
-    watchdog.start(10000);
+    watchdog.start(2000);
 
+    QStringList shownTexts;
+    bool checked = false;
     QTimer::singleShot(20, &window, [&] {
-        events << QStringLiteral("lower shown");
-        QTimer::singleShot(20, &window, [&] {
-            events << QStringLiteral("upper shown");
-            EXPECT_EQ(visibleBoxes().size(), 2);
-            TForm8 *upper = boxWithText(QStringLiteral("upper"));
-            ASSERT_NE(upper, nullptr);
-            EXPECT_EQ(iconKind(upper), 1);
-            QTest::mouseClick(upper->findChild<QPushButton *>(QStringLiteral("BitBtn96")), Qt::LeftButton);
-        });
-        window.ShowKeltaMessage(QStringLiteral("upper"), 1);
-        events << QStringLiteral("upper closed");
-        // The lower box is still open and still answers its own button.
-        TForm8 *lower = boxWithText(QStringLiteral("lower"));
-        EXPECT_NE(lower, nullptr);
-        EXPECT_EQ(visibleBoxes().size(), 1);
-        QTimer::singleShot(20, &window, [&] {
-            if (TForm8 *box = boxWithText(QStringLiteral("lower")))
-                QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("BitBtn96")), Qt::LeftButton);
-        });
-    });
-    window.ShowKeltaMessage(QStringLiteral("lower"), 2);
-    events << QStringLiteral("lower closed");
+        const QList<TForm8 *> open = visibleBoxes();
+        ASSERT_EQ(open.size(), 1);
+        TForm8 *box = open.first();
+        reportException(EIdConnClosedGracefully(QStringLiteral("Connection Closed Gracefully.")));
+        shownTexts << boxText(box);
+        window.ShowKeltaMessage(QStringLiteral("Set IP Address"), 1);
+        reportException(EConvertError(QStringLiteral("'x' is not a valid integer value")));
+        reportException(EIdSocketError(QStringLiteral("Socket Error # 10061")));
+        shownTexts << boxText(box);
 
-    EXPECT_EQ(events,
-              (QStringList {QStringLiteral("lower shown"), QStringLiteral("upper shown"),
-                            QStringLiteral("upper closed"), QStringLiteral("lower closed")}));
+        EXPECT_EQ(visibleBoxes(), QList<TForm8 *> {box});
+        EXPECT_EQ(iconKind(box), 2);
+        // The actions of the known classes: processing stopped, then the queue cleared.
+        EXPECT_FALSE(window.link().QueueRunning);
+        EXPECT_EQ(window.link().CommandInQueue(), 0);
+        for (const char *message : {"Connection Closed Gracefully.", "Set IP Address",
+                                    "'x' is not a valid integer value", "Socket Error # 10061"}) {
+            EXPECT_EQ(timedLines(window, QString::fromLatin1(message)), 1) << message;
+        }
+        checked = true;
+        QTest::mouseClick(box->findChild<QPushButton *>(QStringLiteral("BitBtn96")), Qt::LeftButton);
+    });
+    window.ShowKeltaMessage(QStringLiteral("Import process completed successfully."), 2);
+    ASSERT_TRUE(checked);
+    ASSERT_EQ(shownTexts.size(), 2);
+    const QString first = QStringLiteral("Import process completed successfully.\n\n");
+    EXPECT_EQ(shownTexts.at(0).toStdString(), (first + moreMessages(1)).toStdString());
+    EXPECT_EQ(shownTexts.at(1).toStdString(), (first + moreMessages(4)).toStdString());
     EXPECT_TRUE(visibleBoxes().isEmpty());
+    EXPECT_EQ(window.Form8(), nullptr);
+
+    // The next message opens a new box, which starts counting afresh.
+    QString nextText;
+    QTimer::singleShot(20, &window, [&] {
+        const QList<TForm8 *> open = visibleBoxes();
+        ASSERT_EQ(open.size(), 1);
+        nextText = boxText(open.first());
+        QTest::keyClick(open.first(), Qt::Key_Escape);
+    });
+    reportException(EConvertError(QStringLiteral("'y' is not a valid integer value")));
+    EXPECT_EQ(nextText, QStringLiteral("'y' is not a valid integer value"));
+    // Shown in its own box, so not written to the monitor: the handler does not know the class.
+    EXPECT_EQ(timedLines(window, QStringLiteral("'y' is not a valid integer value")), 0);
+}
+
+// A device that echoes each command: every echo is decoded as a reply line and fails. Polling goes on
+// under the one box, which counts the rest; the next poll after it is closed opens a new one.
+TEST(ShowKeltaMessage, DeviceFailingEveryReplyKeepsOneBoxOpen)
+{
+    TestDevice device;
+    device.echoCommands = true;
+    TForm1 window(fastTiming());
+    ASSERT_TRUE(showWithoutUnlock(window));
+    typeDeviceIntoConnectionBox(window, device, QStringLiteral("#####"));
+    monitor(window)->clear();
+
+    // Watches from a timer of its own: the most boxes open at once, each box's text when the poll has
+    // run dry, then closes it (at the latest after ten seconds, so that a fault shows as a failure).
+    int mostOpen = 0;
+    QList<QPointer<TForm8>> boxes;
+    QStringList finalTexts;
+    QElapsedTimer sinceOpen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        const QList<TForm8 *> open = visibleBoxes();
+        mostOpen = std::max(mostOpen, int(open.size()));
+        for (TForm8 *box : open) {
+            if (!boxes.contains(box)) {
+                boxes.append(box);
+                sinceOpen.start();
+            }
+        }
+        const bool dry = window.link().CommandInQueue() == 0
+                && monitorLines(window).contains(QStringLiteral("End of command get_pdu_date"));
+        if (!open.isEmpty() && (dry || sinceOpen.elapsed() > 10000)) {
+            finalTexts << boxText(open.last());
+            for (TForm8 *box : open)
+                box->findChild<QPushButton *>(QStringLiteral("BitBtn96"))->click();
+        }
+    });
+    watch.start(5);
+
+    for (int poll = 1; poll <= 2; ++poll) {
+        monitor(window)->clear();
+        QTest::mouseClick(findControl<QPushButton>(&window, QStringLiteral("BitBtn16")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return finalTexts.size() == poll; }, 15000)) << poll;
+        EXPECT_EQ(mostOpen, 1);
+        EXPECT_EQ(boxes.size(), poll);
+        // Every read went out and ended, one box or not.
+        const QStringList lines = monitorLines(window);
+        for (const char *end : {"End of command get_data", "End of command get_events",
+                                "End of command get_sett", "End of command get_pdu_date"}) {
+            EXPECT_TRUE(lines.contains(QString::fromLatin1(end))) << end;
+        }
+        const QStringList text = finalTexts.last().split(QStringLiteral("\n\n"));
+        ASSERT_EQ(text.size(), 2) << finalTexts.last().toStdString();
+        EXPECT_EQ(text.at(1).toStdString(), moreMessages(3).toStdString()) << poll;
+        // The three that were counted are in the monitor with their time, beside the session's own
+        // events; the one shown is not.
+        const QRegularExpression timedMessage(QStringLiteral(
+                "^\\d\\d:\\d\\d:\\d\\d:(?!Status: |Connected to |Connection authenticated!|Disconnected!)"));
+        const QStringList logged = lines.filter(timedMessage);
+        EXPECT_EQ(logged.size(), 3) << lines.join(QLatin1Char('\n')).toStdString();
+        for (const QString &line : logged)
+            EXPECT_NE(line.mid(9).toStdString(), text.at(0).toStdString());
+    }
 }
 
 // A message that the scheduler's own tick opens ("Set IP Address" from the connect checks) leaves the

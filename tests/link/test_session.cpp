@@ -1,6 +1,7 @@
 // The Telnet session over a real loopback socket: login, the connection events, the connect checks and
 // the connection failures as the application handler sees them.
 #include "support/LinkFixture.h"
+#include "support/RefusingPort.h"
 
 #include "TelnetClient.h"
 
@@ -242,10 +243,9 @@ TEST_F(Session, CommandLostWithItsConnectionIsSentAgainAfterTheNextLogin)
 // A refused connection is a socket error: the handler clears the queue.
 TEST_F(Session, RefusedConnectionClearsTheQueue)
 {
-    QTcpServer closed;
-    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
-    box.port = QString::number(closed.serverPort());
-    closed.close();
+    const RefusingPort refusing;
+    ASSERT_TRUE(refusing.isHeld());
+    box.port = QString::number(refusing.port());
 
     link.GetData_();
     ASSERT_TRUE(waitUntil([&] { return handler.has(QStringLiteral("EIdSocketError")); }));
