@@ -325,10 +325,6 @@ void TForm2::buildFloatingPanels()
     v.PopupMenu1->setDefaultAction(v.MenuItem26);
     v.PopupMenu1->addSeparator();
     connect(v.MenuItem26, &QAction::triggered, this, guarded(this, &TForm2::MenuItem26Click));
-    connect(m_chart1, &QCustomPlot::mouseDoubleClick, this, guarded([this](QMouseEvent *event) {
-                if (event->button() == Qt::LeftButton)
-                    Chart1DblClick();
-            }));
 
     // The exports, from the menu bar and from the popup.
     const struct

@@ -166,9 +166,12 @@ void TForm2::buildLayout()
     }
     m_eventLines = new EventLines(m_chart1, [this](QCPPainter *painter) { Chart1AfterPaint(painter); });
     connect(m_chart1, &QCustomPlot::mouseMove, this, guarded(this, &TForm2::Chart1MouseMove));
+    // The data-point tool takes the position first: the replay's popup opens for the point it took.
     connect(m_chart1, &QCustomPlot::mouseDoubleClick, this, guarded([this](QMouseEvent *event) {
-                if (event->button() == Qt::LeftButton)
-                    ChartToolset1DataPointClickTool1PointClick(event->pos());
+                if (event->button() != Qt::LeftButton)
+                    return;
+                ChartToolset1DataPointClickTool1PointClick(event->pos());
+                Chart1DblClick();
             }));
 
     m_panel1 = new QFrame(central);

@@ -111,11 +111,6 @@ void TForm1::connectArchive()
     connect(findControl<QPushButton>(this, QStringLiteral("BitBtn2")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn2Click));
 
-    // A live settings read shows the device again in place of a replayed instant.
-    connect(&m_link, &PduLink::replyDecoded, this, [this](ReplyEffect effect) {
-        if (effect == ReplyEffect::Settings)
-            endArchivedInstant();
-    });
     connect(&m_link, &PduLink::archiveProgress, this,
             [this](int kind, int value) { bar(this, kind)->setValue(value); });
     connect(&m_link, &PduLink::archiveDownloadFinished, this, guarded([this] {

@@ -2,6 +2,7 @@
 // shows of the link.
 #include "TForm1.h"
 
+#include "CommitSources.h"
 #include "ControlLookup.h"
 #include "DateTimeEdits.h"
 #include "ErrorHandler.h"
@@ -87,6 +88,7 @@ QIcon queuePicture(bool stop)
 TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     : QMainWindow(parent)
     , m_link(timing)
+    , m_commitSources(std::make_shared<CommitSources>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_timer1.setParent(this);
@@ -139,11 +141,7 @@ void TForm1::connectLink()
         if (auto *bar = findChild<TplShapeProgress *>(QStringLiteral("plShapeProgress%1").arg(kind)))
             bar->setValue(bar->maximum());
     });
-    connect(&m_link, &PduLink::replyDecoded, this,
-            guarded([this](ReplyEffect effect, const QString &, const QByteArray &line) {
-                noteDecodedReply(effect, line);
-                onReplyDecoded(effect);
-            }));
+    connect(&m_link, &PduLink::replyDecoded, this, &TForm1::onReplyDecoded);
 }
 
 void TForm1::FormCreate()
@@ -308,7 +306,18 @@ void TForm1::GetAllData_()
     m_link.GetAllData_();
 }
 
-void TForm1::onReplyDecoded(ReplyEffect effect)
+void TForm1::onReplyDecoded(ReplyEffect effect, const QString &tag, const QByteArray &line)
+{
+    runGuarded([&] {
+        noteDecodedReply(effect, line);
+        showDecodedReply(effect);
+    });
+    runGuarded([&] { noteShownReply(effect, tag); });
+    if (effect == ReplyEffect::Settings)
+        endArchivedInstant();
+}
+
+void TForm1::showDecodedReply(ReplyEffect effect)
 {
     const DeviceState &state = m_link.state();
     switch (effect) {

@@ -175,6 +175,9 @@ public:
     // is the device's own text that Label208 shows.
     void creditShownConfiguration(const TConfRec &conf);
     bool wasRead(const QString &readTag) const;
+    // A decoded reply the window has shown: the clock editors no longer show what the operator set, and a
+    // live settings read counts as read and releases the held Commits, after the fill has enabled them.
+    void noteShownReply(ReplyEffect effect, const QString &tag);
     // UpDown8 follows the time zone the device reported, when it reads as one of its positions.
     void syncTimeZoneUpDown();
 
@@ -325,7 +328,10 @@ private:
 
     void connectLink();
     void showQueueRunning(bool running);
-    void onReplyDecoded(ReplyEffect effect);
+    // Every decoded reply, in this order: the tabs show it, the commit gate notes what they show, and a
+    // live settings read ends a replayed instant. A step that fails does not keep the next from running.
+    void onReplyDecoded(ReplyEffect effect, const QString &tag, const QByteArray &line);
+    void showDecodedReply(ReplyEffect effect);
 
     PduLink m_link;
     QTimer m_timer1; // autorefresh
@@ -333,7 +339,7 @@ private:
     QPointer<TForm8> m_form8;
     bool m_commitsHeld = false;
     struct CommitSources;
-    std::shared_ptr<CommitSources> m_commitSources; // created on first use
+    std::shared_ptr<CommitSources> m_commitSources;
     CommitSources &commitSources();
     const CommitSources &commitSources() const;
     DeviceIdentity replyDevice() const;
