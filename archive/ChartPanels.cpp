@@ -179,7 +179,6 @@ TPanel *TForm2::Views::panelOfTag(int tag) const
 
 void TForm2::buildFloatingPanels()
 {
-    m_views = std::make_shared<Views>();
     Views &v = *m_views;
     std::vector<QObject *> closeImages;
     std::vector<QObject *> noDrag; // controls whose mouse does nothing

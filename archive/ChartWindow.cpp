@@ -125,6 +125,7 @@ QLabel *valueLabel(QWidget *parent, const char *name, const char *text)
 
 TForm2::TForm2(QWidget *owner, ChartHost *host, int timerMs)
     : QMainWindow(owner, Qt::Window)
+    , m_views(std::make_unique<Views>())
     , m_data(std::make_shared<ChartData>())
     , m_host(host)
 {

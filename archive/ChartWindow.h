@@ -146,7 +146,7 @@ private:
     void applySeriesLook();
     // The floating panels, the popup and the replay's state (ChartPanels.cpp).
     struct Views;
-    std::shared_ptr<Views> m_views;
+    std::unique_ptr<Views> m_views;
     void buildFloatingPanels();
     void refreshVisiblePanels(const QPoint &position);
 

@@ -87,7 +87,7 @@ TplShapeProgress *bar(const TForm1 *window, int kind)
 
 void TForm1::connectArchive()
 {
-    m_chartHost = std::make_shared<MainWindowChartHost>(*this);
+    m_chartHost = std::make_unique<MainWindowChartHost>(*this);
     ArchiveConfirm = [this](const QString &question) {
         return QMessageBox::question(this, QStringLiteral("Notification"), question) == QMessageBox::Yes;
     };

@@ -2,15 +2,19 @@
 // shows of the link.
 #include "TForm1.h"
 
+#include "ChartHost.h"
+#include "ChartWindow.h"
 #include "CommitSources.h"
 #include "ControlLookup.h"
 #include "DateTimeEdits.h"
+#include "DisplayControls.h"
 #include "ErrorHandler.h"
 #include "Guard.h"
 #include "Led.h"
 #include "MessageBox.h"
 #include "ShapeProgress.h"
 #include "UpDown.h"
+#include "book/AddressBookState.h"
 #include "tabs/TabKit.h"
 
 #include <QCloseEvent>
@@ -87,6 +91,7 @@ QIcon queuePicture(bool stop)
 
 TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     : QMainWindow(parent)
+    , m_addressBookState(std::make_unique<AddressBookState>())
     , m_link(timing)
     , m_commitSources(std::make_shared<CommitSources>())
 {
@@ -100,6 +105,7 @@ TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     connect(&m_timer12, &QTimer::timeout, this, guarded(this, &TForm1::Timer12Timer));
 
     buildLayout();
+    m_displayControls = std::make_unique<DisplayControls>(this);
     m_bitBtn10->setIcon(queuePicture(false));
     connectLink();
     connectEditors();
@@ -115,6 +121,8 @@ TForm1::~TForm1()
     // No report of the link may reach a window that is being destroyed.
     m_link.stopScheduler();
     m_link.disconnect(this);
+    // The chart windows call the chart host, a member: they go before the members do.
+    qDeleteAll(findChildren<TForm2 *>(Qt::FindDirectChildrenOnly));
     setApplicationExceptionHandler({});
 }
 

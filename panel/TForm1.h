@@ -101,7 +101,7 @@ private:
     struct DisplayControls;
     DisplayControls &displayControls();
     void fillTechData(); // the hidden TechData box from the current records
-    std::shared_ptr<DisplayControls> m_displayControls; // looked up once, on first use
+    std::unique_ptr<DisplayControls> m_displayControls; // looked up once, after the layout is built
 
 public:
     // ---- Slot selection and step editors (Editors.cpp, EditorSteps.cpp) ----
@@ -301,11 +301,11 @@ private:
     bool mayReplaceBookFile(const QString &fileName);
     // The node's record becomes CurrentNode; nullptr (and CurrentNode unchanged) without one.
     TAddrBookRec *makeCurrent(const QTreeWidgetItem *node);
-    std::shared_ptr<AddressBookState> m_addressBookState; // created on first use
+    std::unique_ptr<AddressBookState> m_addressBookState;
 
     // Archive downloads.
     void updateGetDataEnabled();
-    std::shared_ptr<ChartHost> m_chartHost;
+    std::unique_ptr<ChartHost> m_chartHost;
     QList<QPointer<TForm2>> m_downloadWindows; // every chart window a download created
 
 protected:
