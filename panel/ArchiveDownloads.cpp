@@ -38,6 +38,11 @@ public:
         m_window.DisableAll(nullptr, findControl<QGroupBox>(&m_window, QStringLiteral("GroupBox9")), false);
     }
     void chartWindowActivated(TForm2 *window) override { m_window.ActiveChartWindow = window; }
+    void showArchivedInstant(const TDataRec &data, const TEventsRec &events, const TSettRec &sett,
+                             TDateTime x) override
+    {
+        m_window.showArchivedInstant(data, events, sett, x);
+    }
 
 private:
     TForm1 &m_window;

@@ -4,7 +4,6 @@
 #include "Formats.h"
 #include "PduLink.h"
 #include "MessageBox.h"
-#include "ReplayHost.h"
 #include "Timing.h"
 
 #include <QList>
@@ -49,7 +48,7 @@ class TuELED;
 //   Display.cpp           blanking, enabling and filling the tabs from the current records
 //   Editors.cpp           slot selection and the step editors
 // Every control carries its design name as objectName; other parts find them with findControl.
-class TForm1 : public QMainWindow, public ReplayHost
+class TForm1 : public QMainWindow
 {
     Q_OBJECT
 
@@ -240,7 +239,7 @@ public:
     // archived data blanked, the memory period unknown, the status bar naming the instant; the Commits
     // stay held until the next live settings read.
     void showArchivedInstant(const TDataRec &data, const TEventsRec &events, const TSettRec &sett,
-                             TDateTime x) override;
+                             TDateTime x);
 
     // The message box shown last (none once it is closed).
     TForm8 *Form8() const { return m_form8; }
