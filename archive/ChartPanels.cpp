@@ -336,7 +336,6 @@ TPanel *TForm2::Views::panelOfTag(int tag) const
 
 void TForm2::buildFloatingPanels()
 {
-    m_views = std::make_shared<Views>();
     Views &v = *m_views;
 
     std::vector<QObject *> closeImages;
@@ -382,10 +381,6 @@ void TForm2::buildFloatingPanels()
 
     // The popup opens on a double click; its exports are also the menu bar's.
     connect(v.MenuItem26, &QAction::triggered, this, guarded(this, &TForm2::MenuItem26Click));
-    connect(m_chart1, &QCustomPlot::mouseDoubleClick, this, guarded([this](QMouseEvent *event) {
-                if (event->button() == Qt::LeftButton)
-                    Chart1DblClick();
-            }));
     for (size_t i = 0; i < exportItems.size(); ++i) {
         const auto handler = Exports[i].handler;
         connect(exportItems[i], &QAction::triggered, this, guarded(this, handler));

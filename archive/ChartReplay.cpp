@@ -2,10 +2,10 @@
 // "Return to the past" panel with its "Apply".
 #include "ChartViews.h"
 
+#include "ChartHost.h"
 #include "ChartPlot.h"
 #include "InfoPanels.h"
 #include "Led.h"
-#include "ReplayHost.h"
 
 #include <QAction>
 #include <QCursor>
@@ -49,6 +49,6 @@ void TForm2::BackToThePast(TDateTime x)
 {
     // Decoded whole before anything of the main window changes: a failure leaves it as it was.
     const ReplayRecords records = replayRecordsAt(*m_data, x, m_views->replayKinds);
-    if (auto *host = dynamic_cast<ReplayHost *>(parentWidget()))
-        host->showArchivedInstant(records.data, records.events, records.sett, x);
+    if (m_host)
+        m_host->showArchivedInstant(records.data, records.events, records.sett, x);
 }

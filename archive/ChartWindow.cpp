@@ -125,6 +125,7 @@ QLabel *valueLabel(QWidget *parent, const char *name, const char *text)
 
 TForm2::TForm2(QWidget *owner, ChartHost *host, int timerMs)
     : QMainWindow(owner, Qt::Window)
+    , m_views(std::make_unique<Views>())
     , m_data(std::make_shared<ChartData>())
     , m_host(host)
 {
@@ -166,9 +167,12 @@ void TForm2::buildLayout()
     }
     m_eventLines = new EventLines(m_chart1, [this](QCPPainter *painter) { Chart1AfterPaint(painter); });
     connect(m_chart1, &QCustomPlot::mouseMove, this, guarded(this, &TForm2::Chart1MouseMove));
+    // The data-point tool takes the position first: the replay's popup opens for the point it took.
     connect(m_chart1, &QCustomPlot::mouseDoubleClick, this, guarded([this](QMouseEvent *event) {
-                if (event->button() == Qt::LeftButton)
-                    ChartToolset1DataPointClickTool1PointClick(event->pos());
+                if (event->button() != Qt::LeftButton)
+                    return;
+                ChartToolset1DataPointClickTool1PointClick(event->pos());
+                Chart1DblClick();
             }));
 
     m_panel1 = new QFrame(central);

@@ -33,8 +33,8 @@ class SeriesPlottable;
 // "Cancel" or "Clear Queue" while hidden, or with its owner, the main window.
 //
 // Hooks for the floating panels, the replay and the exports: the View menu's items (MenuItem29 ..
-// MenuItem32, with their Tag), the File and Edit export items (MenuItem5, MenuItem14, MenuItem9), the plot's
-// mouseDoubleClick signal (Chart1()), chartMouseMoved after the cursor labels are set, and the series.
+// MenuItem32, with their Tag), the File and Edit export items (MenuItem5, MenuItem14, MenuItem9),
+// chartMouseMoved after the cursor labels are set, and the series.
 class TForm2 : public QMainWindow
 {
     Q_OBJECT
@@ -146,7 +146,7 @@ private:
     void applySeriesLook();
     // The floating panels, the popup and the replay's state (ChartPanels.cpp).
     struct Views;
-    std::shared_ptr<Views> m_views;
+    std::unique_ptr<Views> m_views;
     void buildFloatingPanels();
     void refreshVisiblePanels(const QPoint &position);
 

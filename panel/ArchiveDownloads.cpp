@@ -38,6 +38,11 @@ public:
         m_window.DisableAll(nullptr, findControl<QGroupBox>(&m_window, QStringLiteral("GroupBox9")), false);
     }
     void chartWindowActivated(TForm2 *window) override { m_window.ActiveChartWindow = window; }
+    void showArchivedInstant(const TDataRec &data, const TEventsRec &events, const TSettRec &sett,
+                             TDateTime x) override
+    {
+        m_window.showArchivedInstant(data, events, sett, x);
+    }
 
 private:
     TForm1 &m_window;
@@ -87,7 +92,7 @@ TplShapeProgress *bar(const TForm1 *window, int kind)
 
 void TForm1::connectArchive()
 {
-    m_chartHost = std::make_shared<MainWindowChartHost>(*this);
+    m_chartHost = std::make_unique<MainWindowChartHost>(*this);
     ArchiveConfirm = [this](const QString &question) {
         return QMessageBox::question(this, QStringLiteral("Notification"), question) == QMessageBox::Yes;
     };
@@ -111,11 +116,6 @@ void TForm1::connectArchive()
     connect(findControl<QPushButton>(this, QStringLiteral("BitBtn2")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn2Click));
 
-    // A live settings read shows the device again in place of a replayed instant.
-    connect(&m_link, &PduLink::replyDecoded, this, [this](ReplyEffect effect) {
-        if (effect == ReplyEffect::Settings)
-            endArchivedInstant();
-    });
     connect(&m_link, &PduLink::archiveProgress, this,
             [this](int kind, int value) { bar(this, kind)->setValue(value); });
     connect(&m_link, &PduLink::archiveDownloadFinished, this, guarded([this] {

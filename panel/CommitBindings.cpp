@@ -51,8 +51,6 @@ void TForm1::connectCommits()
                                                     "writes were dropped, so that none reaches it."));
                 }));
 
-    // The reads and the gate's release follow every decoded reply from now on.
-    commitSources();
     const std::shared_ptr<CommitSources> sources = m_commitSources;
     const auto edited = [sources] {
         sources->clockEdited = true;

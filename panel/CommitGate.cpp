@@ -7,7 +7,6 @@
 #include "ControlLookup.h"
 #include "Conversions.h"
 #include "Decoders.h"
-#include "Guard.h"
 #include "TagTable.h"
 #include "TelnetClient.h"
 #include "UpDown.h"
@@ -48,30 +47,26 @@ QString readTagOfItem(const QByteArray &key)
 
 TForm1::CommitSources &TForm1::commitSources()
 {
-    if (!m_commitSources) {
-        m_commitSources = std::make_shared<CommitSources>();
-        // Connected once, after the window's own refresh of the same reply, so that the release below
-        // comes after the fill has enabled the display.
-        connect(&m_link, &PduLink::replyDecoded, this,
-                guarded([this](ReplyEffect effect, const QString &tag, const QByteArray &) {
-                    // Both refill the clock editors: the device's clock, or the workstation's time after
-                    // a settings fill. What the operator set before is no longer shown, so not sent.
-                    if (effect == ReplyEffect::Clock || effect == ReplyEffect::Settings) {
-                        commitSources().clockEdited = false;
-                        commitSources().systemTime = false;
-                    }
-                    // The configuration items count once a configuration fill has shown them.
-                    if (effect != ReplyEffect::Settings || tag != SettingsReadTag)
-                        return;
-                    commitSources().reads.insert(tag, replyDevice());
-                    if (m_commitsHeld) {
-                        m_commitsHeld = false;
-                        for (const char *name : GatedButtons)
-                            findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(true);
-                    }
-                }));
-    }
     return *m_commitSources;
+}
+
+void TForm1::noteShownReply(ReplyEffect effect, const QString &tag)
+{
+    // Both refill the clock editors: the device's clock, or the workstation's time after a settings fill.
+    // What the operator set before is no longer shown, so not sent.
+    if (effect == ReplyEffect::Clock || effect == ReplyEffect::Settings) {
+        commitSources().clockEdited = false;
+        commitSources().systemTime = false;
+    }
+    // The configuration items count once a configuration fill has shown them.
+    if (effect != ReplyEffect::Settings || tag != SettingsReadTag)
+        return;
+    commitSources().reads.insert(tag, replyDevice());
+    if (m_commitsHeld) {
+        m_commitsHeld = false;
+        for (const char *name : GatedButtons)
+            findControl<QPushButton>(this, QString::fromLatin1(name))->setEnabled(true);
+    }
 }
 
 // The device a reply came from: the one the session was opened to, whatever the box shows now. A reply
@@ -90,8 +85,7 @@ DeviceIdentity TForm1::boxDevice() const
 
 const TForm1::CommitSources &TForm1::commitSources() const
 {
-    static const CommitSources none;
-    return m_commitSources ? *m_commitSources : none;
+    return *m_commitSources;
 }
 
 void TForm1::HoldCommitsUntilLiveSettings()

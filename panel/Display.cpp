@@ -277,8 +277,6 @@ TForm1::DisplayControls::DisplayControls(const QObject *w)
 
 TForm1::DisplayControls &TForm1::displayControls()
 {
-    if (!m_displayControls)
-        m_displayControls = std::make_shared<DisplayControls>(this);
     return *m_displayControls;
 }
 

@@ -2,14 +2,19 @@
 // shows of the link.
 #include "TForm1.h"
 
+#include "ChartHost.h"
+#include "ChartWindow.h"
+#include "CommitSources.h"
 #include "ControlLookup.h"
 #include "DateTimeEdits.h"
+#include "DisplayControls.h"
 #include "ErrorHandler.h"
 #include "Guard.h"
 #include "Led.h"
 #include "MessageBox.h"
 #include "ShapeProgress.h"
 #include "UpDown.h"
+#include "book/AddressBookState.h"
 #include "tabs/TabKit.h"
 
 #include <QCloseEvent>
@@ -86,7 +91,9 @@ QIcon queuePicture(bool stop)
 
 TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     : QMainWindow(parent)
+    , m_addressBookState(std::make_unique<AddressBookState>())
     , m_link(timing)
+    , m_commitSources(std::make_shared<CommitSources>())
 {
     setObjectName(QStringLiteral("Form1"));
     m_timer1.setParent(this);
@@ -98,6 +105,7 @@ TForm1::TForm1(const LinkTiming &timing, QWidget *parent)
     connect(&m_timer12, &QTimer::timeout, this, guarded(this, &TForm1::Timer12Timer));
 
     buildLayout();
+    m_displayControls = std::make_unique<DisplayControls>(this);
     m_bitBtn10->setIcon(queuePicture(false));
     connectLink();
     connectEditors();
@@ -113,6 +121,8 @@ TForm1::~TForm1()
     // No report of the link may reach a window that is being destroyed.
     m_link.stopScheduler();
     m_link.disconnect(this);
+    // The chart windows call the chart host, a member: they go before the members do.
+    qDeleteAll(findChildren<TForm2 *>(Qt::FindDirectChildrenOnly));
     setApplicationExceptionHandler({});
 }
 
@@ -139,11 +149,7 @@ void TForm1::connectLink()
         if (auto *bar = findChild<TplShapeProgress *>(QStringLiteral("plShapeProgress%1").arg(kind)))
             bar->setValue(bar->maximum());
     });
-    connect(&m_link, &PduLink::replyDecoded, this,
-            guarded([this](ReplyEffect effect, const QString &, const QByteArray &line) {
-                noteDecodedReply(effect, line);
-                onReplyDecoded(effect);
-            }));
+    connect(&m_link, &PduLink::replyDecoded, this, &TForm1::onReplyDecoded);
 }
 
 void TForm1::FormCreate()
@@ -328,7 +334,18 @@ void TForm1::GetAllData_()
     m_link.GetAllData_();
 }
 
-void TForm1::onReplyDecoded(ReplyEffect effect)
+void TForm1::onReplyDecoded(ReplyEffect effect, const QString &tag, const QByteArray &line)
+{
+    runGuarded([&] {
+        noteDecodedReply(effect, line);
+        showDecodedReply(effect);
+    });
+    runGuarded([&] { noteShownReply(effect, tag); });
+    if (effect == ReplyEffect::Settings)
+        endArchivedInstant();
+}
+
+void TForm1::showDecodedReply(ReplyEffect effect)
 {
     const DeviceState &state = m_link.state();
     switch (effect) {

@@ -4,7 +4,6 @@
 #include "Formats.h"
 #include "PduLink.h"
 #include "MessageBox.h"
-#include "ReplayHost.h"
 #include "Timing.h"
 
 #include <QList>
@@ -49,7 +48,7 @@ class TuELED;
 //   Display.cpp           blanking, enabling and filling the tabs from the current records
 //   Editors.cpp           slot selection and the step editors
 // Every control carries its design name as objectName; other parts find them with findControl.
-class TForm1 : public QMainWindow, public ReplayHost
+class TForm1 : public QMainWindow
 {
     Q_OBJECT
 
@@ -109,7 +108,7 @@ private:
     void fillPduParameters(const TSettRec &sett);
     void fillSettingTexts(const TSettRec &sett);
     void fillTechData(); // the hidden TechData box from the current records
-    std::shared_ptr<DisplayControls> m_displayControls; // looked up once, on first use
+    std::unique_ptr<DisplayControls> m_displayControls; // looked up once, after the layout is built
 
 public:
     // ---- Slot selection and step editors (Editors.cpp, EditorSteps.cpp) ----
@@ -183,6 +182,9 @@ public:
     // is the device's own text that Label208 shows.
     void creditShownConfiguration(const TConfRec &conf);
     bool wasRead(const QString &readTag) const;
+    // A decoded reply the window has shown: the clock editors no longer show what the operator set, and a
+    // live settings read counts as read and releases the held Commits, after the fill has enabled them.
+    void noteShownReply(ReplyEffect effect, const QString &tag);
     // UpDown8 follows the time zone the device reported, when it reads as one of its positions.
     void syncTimeZoneUpDown();
 
@@ -246,7 +248,7 @@ public:
     // archived data blanked, the memory period unknown, the status bar naming the instant; the Commits
     // stay held until the next live settings read.
     void showArchivedInstant(const TDataRec &data, const TEventsRec &events, const TSettRec &sett,
-                             TDateTime x) override;
+                             TDateTime x);
 
     // The message box shown last (none once it is closed).
     TForm8 *Form8() const { return m_form8; }
@@ -307,11 +309,11 @@ private:
     bool mayReplaceBookFile(const QString &fileName);
     // The node's record becomes CurrentNode; nullptr (and CurrentNode unchanged) without one.
     TAddrBookRec *makeCurrent(const QTreeWidgetItem *node);
-    std::shared_ptr<AddressBookState> m_addressBookState; // created on first use
+    std::unique_ptr<AddressBookState> m_addressBookState;
 
     // Archive downloads.
     void updateGetDataEnabled();
-    std::shared_ptr<ChartHost> m_chartHost;
+    std::unique_ptr<ChartHost> m_chartHost;
     QList<QPointer<TForm2>> m_downloadWindows; // every chart window a download created
 
 protected:
@@ -338,7 +340,10 @@ private:
     void showMessage(const QString &text, int kind, bool logged);
     void logTimedMessage(const QString &text); // "hh:nn:ss:" + text into the monitor
     void showQueueRunning(bool running);
-    void onReplyDecoded(ReplyEffect effect);
+    // Every decoded reply, in this order: the tabs show it, the commit gate notes what they show, and a
+    // live settings read ends a replayed instant. A step that fails does not keep the next from running.
+    void onReplyDecoded(ReplyEffect effect, const QString &tag, const QByteArray &line);
+    void showDecodedReply(ReplyEffect effect);
 
     PduLink m_link;
     QTimer m_timer1; // autorefresh
@@ -346,7 +351,7 @@ private:
     QPointer<TForm8> m_form8;
     bool m_commitsHeld = false;
     struct CommitSources;
-    std::shared_ptr<CommitSources> m_commitSources; // created on first use
+    std::shared_ptr<CommitSources> m_commitSources;
     CommitSources &commitSources();
     const CommitSources &commitSources() const;
     DeviceIdentity replyDevice() const;

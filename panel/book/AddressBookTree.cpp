@@ -128,8 +128,6 @@ const QString TForm1::PasswordPlaceholder = QStringLiteral("#klszypyetum#$");
 
 TForm1::AddressBookState &TForm1::bookState()
 {
-    if (!m_addressBookState)
-        m_addressBookState = std::make_shared<AddressBookState>();
     return *m_addressBookState;
 }
 

@@ -37,9 +37,9 @@ struct RecordedErrors
 class ChartFixture : public ::testing::Test
 {
 protected:
-    void makeWindow(QWidget *owner)
+    void makeWindow(QWidget *owner, ChartHost *host = nullptr)
     {
-        window = new TForm2(owner, nullptr, 10);
+        window = new TForm2(owner, host, 10);
         window->resize(900, 620);
         window->setPeriodStart(Start);
         window->setPeriodStop(Stop);

@@ -1,11 +1,11 @@
 // Replay of an archived instant: the double-click popup, "Back in Time", the "Return to the past" panel
 // and "Apply", which hands the instant's records to the main window.
+#include "ChartHost.h"
 #include "ChartTestKit.h"
 #include "Decoders.h"
 #include "InfoPanels.h"
 #include "Led.h"
 #include "Replay.h"
-#include "ReplayHost.h"
 #include "support/TestDevice.h"
 
 #include <QLabel>
@@ -18,9 +18,11 @@ using namespace ChartTestKit;
 namespace {
 
 // The main window as the replay sees it.
-class RecordingOwner : public QWidget, public ReplayHost
+class RecordingOwner : public QWidget, public ChartHost
 {
 public:
+    void resetArchiveProgress() override { }
+    void chartWindowActivated(TForm2 *) override { }
     void showArchivedInstant(const TDataRec &data, const TEventsRec &events, const TSettRec &sett,
                              TDateTime x) override
     {
@@ -39,7 +41,7 @@ protected:
     void SetUp() override
     {
         owner.resize(900, 620);
-        makeWindow(&owner);
+        makeWindow(&owner, &owner);
     }
     // Double-clicks the chart at instant t and picks "Back in Time".
     void backInTime(TDateTime t)

@@ -62,6 +62,7 @@ class RecordingHost : public ChartHost
 public:
     void resetArchiveProgress() override { ++resets; }
     void chartWindowActivated(TForm2 *window) override { activated = window; }
+    void showArchivedInstant(const TDataRec &, const TEventsRec &, const TSettRec &, TDateTime) override { }
     int resets = 0;
     TForm2 *activated = nullptr;
 };

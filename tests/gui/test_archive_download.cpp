@@ -514,6 +514,31 @@ TEST_F(ArchiveDownload, ChartWindowsCloseInAnyOrderAndGoWithTheMainWindow)
     EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
 }
 
+// An activation that reaches a chart window while the main window frees its children (a platform may
+// deliver one as the active window goes): the window calls its host, so it must go before the host does.
+TEST_F(ArchiveDownload, ChartWindowsGoBeforeTheHostTheyCall)
+{
+    struct ActivatesWhenFreed : QObject
+    {
+        QPointer<QWidget> chart;
+        ~ActivatesWhenFreed() override
+        {
+            if (!chart)
+                return;
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(chart, &activate);
+        }
+    };
+    auto *activator = new ActivatesWhenFreed;
+    activator->setParent(window.get()); // before the chart window: freed ahead of it
+    click("BitBtn11");
+    ASSERT_TRUE(waitForShownChart());
+    activator->chart = window->ArchiveChartWindow.data();
+    window->close();
+    window.reset();
+    EXPECT_TRUE(watcher.seen().isEmpty()) << watcher.texts().join('\n').toStdString();
+}
+
 // A finished download's window whose timer has not yet ticked when the next download starts: showing
 // it later leaves the progress and the "Cancel" of the running download alone.
 class ArchiveDownloadShownLate : public ArchiveDownload
