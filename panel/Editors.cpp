@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,6 +98,35 @@ protected:
 private:
     TForm1 *m_window;
     void (TForm1::*m_handler)(QObject *);
+};
+
+// A click on a control without a clicked signal of its own (a group box): the left button released over
+// it, also when it comes from a child that leaves the mouse to its parent. Not consumed, run guarded.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(TForm1 *window, void (TForm1::*handler)())
+        : QObject(window)
+        , m_window(window)
+        , m_handler(handler)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *clicked = qobject_cast<QWidget *>(watched);
+        if (clicked && event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && clicked->rect().contains(mouse->position().toPoint()))
+                runGuarded([window = m_window, handler = m_handler] { (window->*handler)(); });
+        }
+        return false;
+    }
+
+private:
+    TForm1 *m_window;
+    void (TForm1::*m_handler)();
 };
 
 void paintShapesWhite(QWidget *group)
@@ -244,6 +274,9 @@ void TForm1::connectEditors()
 
     connect(control<QPushButton>(this, QStringLiteral("BitBtn87")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn87Click));
+
+    control<QGroupBox>(this, QStringLiteral("GroupBox16"))
+            ->installEventFilter(new ClickFilter(this, &TForm1::GroupBox16Click));
 }
 
 // ---- Row selection ----
