@@ -14,11 +14,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -137,42 +135,6 @@ void paintShapesWhite(QWidget *group)
 }
 
 } // namespace
-
-namespace EditorSupport {
-
-namespace {
-const QString RememberedName = QStringLiteral("editorsRememberedControls");
-
-class RememberedControls : public QObject
-{
-public:
-    explicit RememberedControls(QObject *window)
-        : QObject(window)
-    {
-        setObjectName(RememberedName);
-    }
-    QHash<QString, QPointer<QObject>> byName;
-};
-
-RememberedControls *remembered(QObject *window)
-{
-    auto *known = dynamic_cast<RememberedControls *>(
-            window->findChild<QObject *>(RememberedName, Qt::FindDirectChildrenOnly));
-    return known ? known : new RememberedControls(window);
-}
-} // namespace
-
-QObject *rememberedControl(QObject *window, const QString &name)
-{
-    return remembered(window)->byName.value(name);
-}
-
-void rememberControl(QObject *window, const QString &name, QObject *control)
-{
-    remembered(window)->byName.insert(name, control);
-}
-
-} // namespace EditorSupport
 
 // ---- Binding ----
 
@@ -297,7 +259,7 @@ void TForm1::PanelMouseDown(QObject *sender)
         const QString selector = QString::fromLatin1(list.selector);
         if (hasRow) {
             // The selector is set silently: the explicit refresh below is the only one.
-            if (auto *spin = findChild<QSpinBox *>(selector)) {
+            if (auto *spin = qobject_cast<QSpinBox *>(control<QWidget>(this, selector))) {
                 const QSignalBlocker blocker(spin);
                 spin->setValue(row);
             } else {
@@ -437,9 +399,6 @@ void TForm1::UpDown7Click()
 
 void TForm1::RefreshAfterSetting()
 {
-    // The first refresh (the blank display of FormCreate) comes after the tabs are built: the editors are
-    // bound then, if the window has not bound them yet.
-    connectEditors();
     SpinEdit2Change();
     SpinEdit4Change();
     SpinEdit5Change();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlLookup.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "PduLink.h"
@@ -151,6 +152,8 @@ public:
     void GroupBox16Click();
     // The slot of the MASTER-SLAVE master (1..8, the highest when several), 0 when there is none.
     int MS_FindMaster();
+    // The controls the editors look up on every refresh.
+    ControlCache &editorControls() { return m_editorControls; }
 
     // ---- The commit gate (CommitGate.cpp) ----
     // Every Commit and the slot toggle are held while the window shows anything but this device's live
@@ -328,6 +331,7 @@ private:
     void onReplyDecoded(ReplyEffect effect);
 
     PduLink m_link;
+    ControlCache m_editorControls {this};
     QTimer m_timer1; // autorefresh
     QTimer m_timer12; // start-up unlock, once after the first show
     QPointer<TForm8> m_form8;
