@@ -1,4 +1,5 @@
 #pragma once
+// The device link, a QObject that owns the queue, the session and the current records.
 
 #include "ArchiveDecoders.h"
 #include "CommandQueue.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Finding a control of a window by its name and type, failing loudly on a miss.
 
 #include <QHash>
 #include <QObject>

@@ -1,10 +1,10 @@
 #pragma once
+// What the slot editors share (Editors.cpp, EditorSteps.cpp): the control look-up and the value readers.
 
 #include "TForm1.h"
 
 #include <QString>
 
-// Shared by the slot editors (Editors.cpp, EditorSteps.cpp).
 namespace EditorSupport {
 
 // A control of the window by its (composed) name, as findControl finds it, through the window's cache.

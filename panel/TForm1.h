@@ -1,4 +1,5 @@
 #pragma once
+// TForm1, the main window: its handlers, grouped by the files that define them.
 
 #include "ControlLookup.h"
 #include "Errors.h"

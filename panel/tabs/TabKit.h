@@ -1,4 +1,5 @@
 #pragma once
+// The building blocks shared by the tab builders, and the row geometry the row selection reads back.
 
 #include "Palette.h"
 
