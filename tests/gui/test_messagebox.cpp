@@ -75,7 +75,7 @@ TEST(MessageBox, KindOutsideTheListShowsNoIcon)
 
 TEST(MessageBox, CaptionControlsAndSize)
 {
-    TForm1 owner(fastTiming());
+    TForm1 owner(fastTiming(WindowTestsTickMs));
     TForm8 box(&owner);
     box.setMessage(QStringLiteral("OK"), 2);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Notification"));
@@ -133,7 +133,7 @@ TEST(MessageBox, EscAndCloseButtonEndTheModalLoopWithCancel)
 
 TEST(ShowKeltaMessage, IsModalCentredOnTheWindowAndReleasedAfterwards)
 {
-    TForm1 window(fastTiming());
+    TForm1 window(fastTiming(WindowTestsTickMs));
     ASSERT_TRUE(showWithoutUnlock(window));
     bool checked = false;
     QTimer::singleShot(0, &window, [&] {
@@ -161,7 +161,7 @@ TEST(ShowKeltaMessage, IsModalCentredOnTheWindowAndReleasedAfterwards)
 // lower one open and working, and each call returns when its own box closes.
 TEST(ShowKeltaMessage, NestedBoxesCloseIndependently)
 {
-    TForm1 window(fastTiming());
+    TForm1 window(fastTiming(WindowTestsTickMs));
     ASSERT_TRUE(showWithoutUnlock(window));
     QStringList events;
     const auto boxWithText = [](const QString &text) -> TForm8 * {
@@ -216,7 +216,7 @@ TEST(ShowKeltaMessage, NestedBoxesCloseIndependently)
 // scheduler ticking while it is shown, as every other timer keeps running.
 TEST(ShowKeltaMessage, SchedulerKeepsTickingWhileItsOwnMessageIsShown)
 {
-    TForm1 window(fastTiming());
+    TForm1 window(fastTiming(WindowTestsTickMs));
     ASSERT_TRUE(showWithoutUnlock(window));
     window.AccessCredentialsShow(true); // an empty address box
     int ticks = 0;
