@@ -1,3 +1,4 @@
+// The application object: its name, and the last-resort catch of exceptions that escape an event handler.
 #include "Application.h"
 
 #include "ErrorHandler.h"

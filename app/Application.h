@@ -1,4 +1,5 @@
 #pragma once
+// The application object, which routes escaped exceptions to the installed handler.
 
 #include <QApplication>
 

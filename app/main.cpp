@@ -1,3 +1,4 @@
+// The program's entry point: the application object and the main window.
 #include "Application.h"
 #include "TForm1.h"
 

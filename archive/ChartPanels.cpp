@@ -502,7 +502,7 @@ std::optional<QString> labelAt(const ChartSeries &s, TDateTime t, TDateTime peri
 {
     if (!std::isfinite(t) || t > periodStop)
         return std::nullopt;
-    const int i = s.lastIndexAtOrBefore(t);
+    const int i = TForm2::FindLastDataIndex(s, t);
     if (i < 0)
         return std::nullopt;
     return s.Label(i).left(length);

@@ -52,7 +52,6 @@ public:
     qint32 rawY(int index) const { return narrow() ? qint32(m_y16[size_t(index)]) : m_y32[size_t(index)]; }
     QString Label(int index) const { return m_labelled ? m_labels[size_t(index)] : QString(); }
     int divisor() const { return m_divisor; }
-    bool hasLabels() const { return m_labelled; }
     bool sharesColumn() const { return !m_ownColumn; }
 
     // Own-column series: a point at x. Y is rounded to the series' unit (y * divisor).

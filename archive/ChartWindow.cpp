@@ -432,7 +432,7 @@ ChartSeries *TForm2::FindSeriesAddress(int item)
     return m_data->series(item);
 }
 
-int TForm2::FindLastDataIndex(const ChartSeries &s, TDateTime x) const
+int TForm2::FindLastDataIndex(const ChartSeries &s, TDateTime x)
 {
     return s.lastIndexAtOrBefore(x);
 }

@@ -83,8 +83,9 @@ public:
 
     // ---- Look-ups ----
     ChartSeries *FindSeriesAddress(int item);
-    // The index of the last point of s at or before x; -1 when none.
-    int FindLastDataIndex(const ChartSeries &s, TDateTime x) const;
+    // The index of the last point of s at or before x; -1 when none. Every look-up of the cursor's or a
+    // replayed instant's point goes through it, with or without a window.
+    static int FindLastDataIndex(const ChartSeries &s, TDateTime x);
     // The value text of an item: inDisplayUnits says the value needs no scaling from device units;
     // withoutUnit drops the three-character unit ("21.3[C]" gives "21.3", "N/A" gives "").
     static QString SetDataFormat(int item, double value, bool inDisplayUnits, bool withoutUnit);
@@ -127,7 +128,6 @@ public:
     ChartPlot *Chart1() const { return m_chart1; }
     QTimer &Timer1() { return m_timer1; }
     bool wasShown() const { return m_shownOnce; }
-    QMenu *viewMenu() const { return m_viewMenu; }
     // Every series plottable, by item (0..11 draw points; 12..15 are drawn as lines).
     SeriesPlottable *plottable(int item) const { return m_plottables[size_t(item)]; }
 

@@ -1,6 +1,7 @@
 // Decoding the archived state of an instant from a download's series into scratch records.
 #include "Replay.h"
 
+#include "ChartWindow.h"
 #include "Conversions.h"
 #include "Decoders.h"
 #include "Errors.h"
@@ -23,7 +24,7 @@ const AlarmField AlarmFields[] = {
 // The raw Y of the series' last point at or before x, or 0 when it has none.
 qint32 rawAt(const ChartSeries &s, TDateTime x)
 {
-    const int i = s.lastIndexAtOrBefore(x);
+    const int i = TForm2::FindLastDataIndex(s, x);
     return i >= 0 ? s.rawY(i) : 0;
 }
 
@@ -31,14 +32,15 @@ qint32 rawAt(const ChartSeries &s, TDateTime x)
 
 ReplayKinds replayKindsAt(const ChartData &data, TDateTime x)
 {
-    return {data.SeriesVolt.lastIndexAtOrBefore(x) >= 0, data.SeriesState.lastIndexAtOrBefore(x) >= 0,
-            data.SeriesSetting.lastIndexAtOrBefore(x) >= 0};
+    return {TForm2::FindLastDataIndex(data.SeriesVolt, x) >= 0,
+            TForm2::FindLastDataIndex(data.SeriesState, x) >= 0,
+            TForm2::FindLastDataIndex(data.SeriesSetting, x) >= 0};
 }
 
 ReplayRecords replayRecordsAt(const ChartData &data, TDateTime x, const ReplayKinds &kinds)
 {
     ReplayRecords records;
-    const int i = data.SeriesVolt.lastIndexAtOrBefore(x);
+    const int i = TForm2::FindLastDataIndex(data.SeriesVolt, x);
     if (!kinds.measurements || i < 0)
         throw ZudavError(QStringLiteral("No archived measurement at or before %1: nothing to replay.")
                                  .arg(Formats::DateTimeToStr(x)));
@@ -53,9 +55,9 @@ ReplayRecords replayRecordsAt(const ChartData &data, TDateTime x, const ReplayKi
     records.data.Time = data.SeriesVolt.X(i);
 
     if (kinds.events) {
-        if (const int j = data.SeriesState.lastIndexAtOrBefore(x); j >= 0)
+        if (const int j = TForm2::FindLastDataIndex(data.SeriesState, x); j >= 0)
             records.events.SlotState = quint8(BinToInt(data.SeriesState.Label(j)));
-        if (const int k = data.SeriesAlarm.lastIndexAtOrBefore(x); k >= 0) {
+        if (const int k = TForm2::FindLastDataIndex(data.SeriesAlarm, x); k >= 0) {
             const QString label = data.SeriesAlarm.Label(k);
             for (const AlarmField &f : AlarmFields)
                 records.events.*f.field = quint8(BinToInt(label.mid(f.first, 8)));
@@ -63,7 +65,7 @@ ReplayRecords replayRecordsAt(const ChartData &data, TDateTime x, const ReplayKi
     }
 
     if (kinds.settings) {
-        if (const int s = data.SeriesSetting.lastIndexAtOrBefore(x); s >= 0)
+        if (const int s = TForm2::FindLastDataIndex(data.SeriesSetting, x); s >= 0)
             IdTelnetGet_Sett(StrToByte(data.SeriesSetting.Label(s)), records.sett);
     }
     return records;

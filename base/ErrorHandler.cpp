@@ -1,3 +1,4 @@
+// The installed application exception handler and the reporting of exceptions to it.
 #include "ErrorHandler.h"
 
 #include <QDebug>

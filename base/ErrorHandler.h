@@ -1,4 +1,5 @@
 #pragma once
+// The application-wide exception handler: installing it and reporting to it.
 
 #include "Errors.h"
 

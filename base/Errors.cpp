@@ -1,3 +1,4 @@
+// The exception base class and the texts of the conversion errors.
 #include "Errors.h"
 
 KeltaError::KeltaError(QString message)

@@ -1,4 +1,5 @@
 #pragma once
+// The exception classes, each with the class name the error handler tells it apart by.
 
 #include <QString>
 

@@ -1,3 +1,4 @@
+// The record setters, the list that owns the records (ids, children, removal) and the order of tree nodes.
 #include "AddrBook.h"
 
 #include "BookText.h"

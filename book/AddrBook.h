@@ -1,4 +1,5 @@
 #pragma once
+// The address book in memory: its group and device records and the list that owns them.
 
 #include <QList>
 #include <QString>

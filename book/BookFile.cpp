@@ -1,3 +1,4 @@
+// Reading and writing book files: the value stream under the book cipher.
 #include "BookFile.h"
 
 #include "BookSettings.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Book files: their marker and name, their messages, and reading and writing them.
 
 #include "AddrBook.h"
 #include "ValueStream.h"

@@ -1,3 +1,4 @@
+// The operator's book-file flows (import, export, password change) and their messages.
 #include "BookFlows.h"
 
 #include "BookText.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The operator's book-file flows and their messages, without the dialogs.
 
 #include "BookFile.h"
 

@@ -1,3 +1,4 @@
+// The build's defaults for the address book: the first book password and the login.
 #include "BookSettings.h"
 
 #ifndef KELTA_DEFAULT_BOOK_PASSWORD

@@ -1,4 +1,5 @@
 #pragma once
+// The build's defaults for the address book.
 
 #include <QString>
 

@@ -1,3 +1,4 @@
+// The book's 8-bit texts: conversion, fitting to a field, quoting, and the wiping of buffers.
 #include "BookText.h"
 
 #include "DcpHash.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The 8-bit texts of the address book and the wiping of plaintext buffers.
 
 #include <QByteArray>
 #include <QString>

@@ -1,3 +1,4 @@
+// CAST-256: the key schedule, the block transforms and the self-test.
 #include "Cast256.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The CAST-256 block cipher that enciphers the book files.
 
 #include "DcpCipher.h"
 

@@ -1,3 +1,4 @@
+// The substitution boxes of CAST-256.
 #include "Cast256.h"
 
 // The four substitution boxes S1..S4 that CAST-256 shares with CAST-128 (RFC 2144, appendix A).

@@ -1,3 +1,4 @@
+// The cipher family: keying from a digest, CBC chaining and the stream helpers.
 #include "DcpCipher.h"
 
 #include <QIODevice>

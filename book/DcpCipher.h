@@ -1,4 +1,5 @@
 #pragma once
+// The cipher family: the cipher base, the block cipher with its CBC mode, and the 128-bit block base.
 
 #include "DcpHash.h"
 

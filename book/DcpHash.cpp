@@ -1,3 +1,4 @@
+// The digest base's text hashing and the byte helpers of the ciphers and digests.
 #include "DcpHash.h"
 
 void TDCP_hash::HashText(const QByteArray &text)

@@ -1,4 +1,5 @@
 #pragma once
+// The digest base class and the byte helpers shared by the ciphers and digests.
 
 #include "Errors.h"
 

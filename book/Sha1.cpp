@@ -1,3 +1,4 @@
+// SHA-1: the compression, the padding and the self-test.
 #include "Sha1.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The SHA-1 digest that turns a book password into the cipher key.
 
 #include "DcpHash.h"
 

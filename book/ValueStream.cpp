@@ -1,3 +1,4 @@
+// Writing and reading the typed values of book files.
 #include "ValueStream.h"
 
 #include "BookText.h"

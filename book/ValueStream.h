@@ -1,4 +1,5 @@
 #pragma once
+// The typed value stream that book files are made of.
 
 #include <QByteArray>
 #include <QString>

@@ -1,3 +1,4 @@
+// The command queue: appending, counting, the head and its removal.
 #include "CommandQueue.h"
 
 namespace {

@@ -1,4 +1,5 @@
 #pragma once
+// The command queue the scheduler sends from, one entry at a time.
 
 #include <QString>
 

@@ -1,3 +1,4 @@
+// The decoders of the configuration replies, the device clock and the SD-card status.
 #include "Decoders.h"
 
 #include "Conversions.h"

@@ -1,3 +1,4 @@
+// The conversions between the device's integers and the value texts of the window.
 #include "Conversions.h"
 
 #include "Errors.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Value conversions between the device's units and the texts the window shows and edits.
 
 #include "Records.h"
 

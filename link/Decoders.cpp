@@ -1,3 +1,4 @@
+// Which decoder a read tag's reply lines go to, and the dispatch of one line.
 #include "Decoders.h"
 
 #include <QHash>

@@ -1,4 +1,5 @@
 #pragma once
+// The reply-line decoders of the live reads and what each decoded line asks the window to refresh.
 
 #include "Records.h"
 

@@ -1,3 +1,4 @@
+// TDateTime conversions and the date, time and number texts of the process formats.
 #include "Formats.h"
 
 #include <cmath>

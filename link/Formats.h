@@ -1,4 +1,5 @@
 #pragma once
+// The process formats of dates, times and numbers, and the TDateTime day count.
 
 #include <QDateTime>
 #include <QString>

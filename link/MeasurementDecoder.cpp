@@ -1,3 +1,4 @@
+// The decoders of the measurement and event lines and of their time stamps.
 #include "Decoders.h"
 
 #include "Conversions.h"

@@ -1,3 +1,4 @@
+// The device link: queue scheduling, the session and its login, reply assembly and dispatch.
 #include "PduLink.h"
 
 #include "ErrorHandler.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The device link, a QObject that owns the queue, the session and the current records.
 
 #include "ArchiveDecoders.h"
 #include "CommandQueue.h"
@@ -105,7 +106,6 @@ public:
     const QByteArray &replyLine() const { return ReplyLine; }
     QTimer &Timer3() { return m_timer3; }
     QTimer &Timer4() { return m_timer4; }
-    const QTimer &idleTimer() const { return m_idleTimer; }
 
     // The longest reply line kept; a longer one is dropped whole and reported once.
     static constexpr qsizetype MaxReplyLine = 64 * 1024;

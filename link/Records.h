@@ -1,4 +1,5 @@
 #pragma once
+// The records of the device's readings, settings and configuration, and the state that holds them.
 
 #include "Formats.h"
 

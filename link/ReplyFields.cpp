@@ -1,3 +1,4 @@
+// Text fields and time stamps of the reply lines, with the year their two-digit years are read in.
 #include "ReplyFields.h"
 
 #include "Decoders.h"

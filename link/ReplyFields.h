@@ -1,4 +1,5 @@
 #pragma once
+// Readers of the fixed-position fields of the device's reply lines.
 
 #include "Formats.h"
 

@@ -1,3 +1,4 @@
+// The decoder of the settings line into TSettRec.
 #include "Decoders.h"
 
 #include "ReplyFields.h"

@@ -1,3 +1,4 @@
+// The table of command tags: each tag's command text and what becomes of its reply.
 #include "TagTable.h"
 
 #include <QHash>

@@ -1,4 +1,5 @@
 #pragma once
+// The command tags, their texts and kinds, and the look-up of a tag.
 
 #include <QString>
 

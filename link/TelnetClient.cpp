@@ -1,3 +1,4 @@
+// The Telnet client: the socket, libtelnet's events and the option negotiation.
 #include "TelnetClient.h"
 
 #include "Errors.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The Telnet client of the session, over QTcpSocket and libtelnet.
 
 #include <QByteArray>
 #include <QList>

@@ -1,4 +1,5 @@
 #pragma once
+// The link's periods and time-outs, in one place.
 
 // Pacing of the link. One place for every period; tests construct the link or the window with
 // faster values, users always get these.

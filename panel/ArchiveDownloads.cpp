@@ -117,7 +117,7 @@ void TForm1::connectArchive()
             guarded(this, &TForm1::BitBtn2Click));
 
     connect(&m_link, &PduLink::archiveProgress, this,
-            [this](int kind, int value) { bar(this, kind)->setValue(value); });
+            guarded([this](int kind, int value) { bar(this, kind)->setValue(value); }));
     connect(&m_link, &PduLink::archiveDownloadFinished, this, guarded([this] {
         // The finished download's window shows at its timer's next tick; until then "Cancel" would free
         // it with every row.

@@ -1,6 +1,9 @@
 #pragma once
+// Finding a control of a window by its name and type, failing loudly on a miss.
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -54,3 +57,28 @@ T *findControl(const QObject *root, const QString &prefix, int number)
 {
     return findControl<T>(root, prefix + QString::number(number));
 }
+
+// The controls of one window that its editors look up on every refresh, each found once with findControl
+// and then remembered by name. A control destroyed meanwhile is looked up again.
+class ControlCache
+{
+public:
+    explicit ControlCache(const QObject *root)
+        : m_root(root)
+    {
+    }
+
+    template<typename T>
+    T *find(const QString &name)
+    {
+        if (T *known = qobject_cast<T *>(m_known.value(name).data()))
+            return known;
+        T *found = findControl<T>(m_root, name);
+        m_known.insert(name, found);
+        return found;
+    }
+
+private:
+    const QObject *m_root;
+    QHash<QString, QPointer<QObject>> m_known;
+};

@@ -1,3 +1,4 @@
+// Blanking and enabling the display groups, and the controls the filling writes, found once.
 #include "Display.h"
 
 #include "ControlLookup.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The display groups and the walk that blanks or enables them.
 
 #include <QString>
 

@@ -1,4 +1,5 @@
 #pragma once
+// The controls the display filling writes, each found by name once.
 
 #include "TForm1.h"
 

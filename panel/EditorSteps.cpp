@@ -17,12 +17,12 @@
 
 namespace EditorSupport {
 
-int spinValue(QObject *window, const char *name)
+int spinValue(TForm1 *window, const char *name)
 {
     return control<QSpinBox>(window, QString::fromLatin1(name))->value();
 }
 
-int comboRow(QObject *window, const char *name)
+int comboRow(TForm1 *window, const char *name)
 {
     return control<QComboBox>(window, QString::fromLatin1(name))->currentIndex() + 1;
 }

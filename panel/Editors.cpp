@@ -14,10 +14,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -99,6 +98,35 @@ private:
     void (TForm1::*m_handler)(QObject *);
 };
 
+// A click on a control without a clicked signal of its own (a group box): the left button released over
+// it, also when it comes from a child that leaves the mouse to its parent. Not consumed, run guarded.
+class ClickFilter : public QObject
+{
+public:
+    ClickFilter(TForm1 *window, void (TForm1::*handler)())
+        : QObject(window)
+        , m_window(window)
+        , m_handler(handler)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *clicked = qobject_cast<QWidget *>(watched);
+        if (clicked && event->type() == QEvent::MouseButtonRelease) {
+            const auto *mouse = static_cast<QMouseEvent *>(event);
+            if (mouse->button() == Qt::LeftButton && clicked->rect().contains(mouse->position().toPoint()))
+                runGuarded([window = m_window, handler = m_handler] { (window->*handler)(); });
+        }
+        return false;
+    }
+
+private:
+    TForm1 *m_window;
+    void (TForm1::*m_handler)();
+};
+
 void paintShapesWhite(QWidget *group)
 {
     for (QObject *child : group->children())
@@ -107,42 +135,6 @@ void paintShapesWhite(QWidget *group)
 }
 
 } // namespace
-
-namespace EditorSupport {
-
-namespace {
-const QString RememberedName = QStringLiteral("editorsRememberedControls");
-
-class RememberedControls : public QObject
-{
-public:
-    explicit RememberedControls(QObject *window)
-        : QObject(window)
-    {
-        setObjectName(RememberedName);
-    }
-    QHash<QString, QPointer<QObject>> byName;
-};
-
-RememberedControls *remembered(QObject *window)
-{
-    auto *known = dynamic_cast<RememberedControls *>(
-            window->findChild<QObject *>(RememberedName, Qt::FindDirectChildrenOnly));
-    return known ? known : new RememberedControls(window);
-}
-} // namespace
-
-QObject *rememberedControl(QObject *window, const QString &name)
-{
-    return remembered(window)->byName.value(name);
-}
-
-void rememberControl(QObject *window, const QString &name, QObject *control)
-{
-    remembered(window)->byName.insert(name, control);
-}
-
-} // namespace EditorSupport
 
 // ---- Binding ----
 
@@ -244,6 +236,9 @@ void TForm1::connectEditors()
 
     connect(control<QPushButton>(this, QStringLiteral("BitBtn87")), &QPushButton::clicked, this,
             guarded(this, &TForm1::BitBtn87Click));
+
+    control<QGroupBox>(this, QStringLiteral("GroupBox16"))
+            ->installEventFilter(new ClickFilter(this, &TForm1::GroupBox16Click));
 }
 
 // ---- Row selection ----
@@ -264,7 +259,7 @@ void TForm1::PanelMouseDown(QObject *sender)
         const QString selector = QString::fromLatin1(list.selector);
         if (hasRow) {
             // The selector is set silently: the explicit refresh below is the only one.
-            if (auto *spin = findChild<QSpinBox *>(selector)) {
+            if (auto *spin = qobject_cast<QSpinBox *>(control<QWidget>(this, selector))) {
                 const QSignalBlocker blocker(spin);
                 spin->setValue(row);
             } else {
@@ -404,9 +399,6 @@ void TForm1::UpDown7Click()
 
 void TForm1::RefreshAfterSetting()
 {
-    // The first refresh (the blank display of FormCreate) comes after the tabs are built: the editors are
-    // bound then, if the window has not bound them yet.
-    connectEditors();
     SpinEdit2Change();
     SpinEdit4Change();
     SpinEdit5Change();

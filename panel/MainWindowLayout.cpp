@@ -3,6 +3,7 @@
 // PDU_Setting are filled by the builders of tabs/.
 #include "TForm1.h"
 
+#include "ControlLookup.h"
 #include "Guard.h"
 #include "Led.h"
 #include "PasswordChar.h"
@@ -231,7 +232,7 @@ void TForm1::buildMenus()
     QMenu *view = bar->addMenu(tr("View"));
     view->setObjectName(QStringLiteral("ViewMenu"));
     addItems(view, {{"MenuItem21", "Show TechData", 0, true}});
-    findChild<QAction *>(QStringLiteral("MenuItem21"))->setCheckable(true);
+    findControl<QAction>(this, QStringLiteral("MenuItem21"))->setCheckable(true);
 
     // The Tag of each tab entry is the index of its tab in PDU_Setting.
     QMenu *setting = bar->addMenu(tr("Setting"));

@@ -140,15 +140,14 @@ void TForm1::connectLink()
         // Autorefresh off; the archive's "Cancel" has nothing left to cancel.
         m_upDown5->setPosition(1);
         UpDown5Click();
-        if (auto *cancel = findChild<QPushButton *>(QStringLiteral("BitBtn2")))
-            cancel->setEnabled(false);
+        findControl<QPushButton>(this, QStringLiteral("BitBtn2"))->setEnabled(false);
     }));
     connect(&m_link, &PduLink::messageRequested, this, guarded(this, &TForm1::ShowKeltaMessage));
     // The end of an archive read or the start of its skip entry: "Step k/3" is complete.
-    connect(&m_link, &PduLink::archiveProgressFull, this, [this](int kind) {
-        if (auto *bar = findChild<TplShapeProgress *>(QStringLiteral("plShapeProgress%1").arg(kind)))
-            bar->setValue(bar->maximum());
-    });
+    connect(&m_link, &PduLink::archiveProgressFull, this, guarded([this](int kind) {
+        TplShapeProgress *bar = findControl<TplShapeProgress>(this, QStringLiteral("plShapeProgress"), kind);
+        bar->setValue(bar->maximum());
+    }));
     connect(&m_link, &PduLink::replyDecoded, this, &TForm1::onReplyDecoded);
 }
 
@@ -170,14 +169,10 @@ void TForm1::FormCreate()
     // Archive period: two hours before now until one hour after.
     const TDateTime now = Formats::Now();
     const TDateTime hour = 1.0 / 24.0;
-    if (auto *e = findChild<TLSDateEdit *>(QStringLiteral("LSDateEdit5")))
-        e->setDateTimeValue(now + hour);
-    if (auto *e = findChild<TLSTimeEdit *>(QStringLiteral("LSTimeEdit5")))
-        e->setDateTimeValue(now + hour);
-    if (auto *e = findChild<TLSDateEdit *>(QStringLiteral("LSDateEdit4")))
-        e->setDateTimeValue(now - 2 * hour);
-    if (auto *e = findChild<TLSTimeEdit *>(QStringLiteral("LSTimeEdit4")))
-        e->setDateTimeValue(now - 2 * hour);
+    findControl<TLSDateEdit>(this, QStringLiteral("LSDateEdit5"))->setDateTimeValue(now + hour);
+    findControl<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit5"))->setDateTimeValue(now + hour);
+    findControl<TLSDateEdit>(this, QStringLiteral("LSDateEdit4"))->setDateTimeValue(now - 2 * hour);
+    findControl<TLSTimeEdit>(this, QStringLiteral("LSTimeEdit4"))->setDateTimeValue(now - 2 * hour);
 
     m_treeView1->clear();
 

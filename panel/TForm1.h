@@ -1,5 +1,7 @@
 #pragma once
+// TForm1, the main window: its handlers, grouped by the files that define them.
 
+#include "ControlLookup.h"
 #include "Errors.h"
 #include "Formats.h"
 #include "PduLink.h"
@@ -158,6 +160,8 @@ public:
     void GroupBox16Click();
     // The slot of the MASTER-SLAVE master (1..8, the highest when several), 0 when there is none.
     int MS_FindMaster();
+    // The controls the editors look up on every refresh.
+    ControlCache &editorControls() { return m_editorControls; }
 
     // ---- The commit gate (CommitGate.cpp) ----
     // Every Commit and the slot toggle are held while the window shows anything but this device's live
@@ -346,6 +350,7 @@ private:
     void showDecodedReply(ReplyEffect effect);
 
     PduLink m_link;
+    ControlCache m_editorControls {this};
     QTimer m_timer1; // autorefresh
     QTimer m_timer12; // start-up unlock, once after the first show
     QPointer<TForm8> m_form8;

@@ -1,3 +1,4 @@
+// The date and time editors in the process formats.
 #include "DateTimeEdits.h"
 
 #include <cmath>

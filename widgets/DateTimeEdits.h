@@ -1,4 +1,5 @@
 #pragma once
+// The date and time editors of the main window.
 
 #include "Formats.h"
 

@@ -1,3 +1,4 @@
+// The round lamp: its painting, its click and its double click.
 #include "Led.h"
 
 #include <QMouseEvent>

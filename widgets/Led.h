@@ -1,4 +1,5 @@
 #pragma once
+// The round lamp of the windows.
 
 #include <QColor>
 #include <QWidget>

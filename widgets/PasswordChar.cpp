@@ -1,3 +1,4 @@
+// The style that masks password edits with the program's own character.
 #include "PasswordChar.h"
 
 #include <QLineEdit>

@@ -1,4 +1,5 @@
 #pragma once
+// The mask character of password edits.
 
 #include <QChar>
 

@@ -1,3 +1,4 @@
+// The rounded rectangle behind a slot row: its painting and its presses.
 #include "Shape.h"
 
 #include <QMouseEvent>

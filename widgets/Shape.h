@@ -1,4 +1,5 @@
 #pragma once
+// The rounded rectangle behind a slot row.
 
 #include <QColor>
 #include <QWidget>

@@ -1,3 +1,4 @@
+// The archive download progress bar: its range and its percentage text.
 #include "ShapeProgress.h"
 
 TplShapeProgress::TplShapeProgress(QWidget *parent)

@@ -1,4 +1,5 @@
 #pragma once
+// The archive download progress bar.
 
 #include <QProgressBar>
 

@@ -1,3 +1,4 @@
+// The up-down: two arrow buttons that step a position between its limits.
 #include "UpDown.h"
 
 #include <QToolButton>

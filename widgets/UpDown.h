@@ -1,4 +1,5 @@
 #pragma once
+// The up-down control: two arrow buttons and a position.
 
 #include <QWidget>
 

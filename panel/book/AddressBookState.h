@@ -1,4 +1,5 @@
 #pragma once
+// The address book as the main window holds it: the book, the current node and the tree.
 
 #include "TForm1.h"
 

@@ -1,3 +1,4 @@
+// The common frame of the address book's dialogs and their password and login edits.
 #include "book/BookDialogKit.h"
 
 #include "BookSettings.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The frame shared by the small modal dialogs of the address book.
 
 #include <QDialog>
 #include <QPoint>

@@ -1,3 +1,4 @@
+// The layout builder shared by the THERMOSTAT and HUMIDISTAT tabs.
 #include "LimitTab.h"
 
 #include "TabKit.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The layout shared by the THERMOSTAT and HUMIDISTAT tabs.
 
 #include <QString>
 

@@ -1,3 +1,4 @@
+// The layout builder shared by the SOFT-START and MASTER-SLAVE tabs.
 #include "SlotValueTab.h"
 
 #include <QGroupBox>

@@ -1,4 +1,5 @@
 #pragma once
+// The layout shared by the SOFT-START and MASTER-SLAVE tabs.
 
 #include "TabKit.h"
 

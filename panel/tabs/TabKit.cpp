@@ -1,3 +1,4 @@
+// The building blocks of the tabs: controls with their names and Tags, rows, step editors, legends.
 #include "TabKit.h"
 
 #include "DateTimeEdits.h"

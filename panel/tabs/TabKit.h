@@ -1,4 +1,5 @@
 #pragma once
+// The building blocks shared by the tab builders, and the row geometry the row selection reads back.
 
 #include "Palette.h"
 
@@ -124,12 +125,6 @@ StepEditor captionedStepEditor(QWidget *parent, const QString &captionText, int 
 // "Commit" at the foot of a setting group, and beside it the captionless button of the stored layout that
 // has no action: kept so that the group's walk meets the same children, but never shown.
 void commitButtons(QWidget *setting, const QString &commitName, const QString &spareName);
-// Whole width of a step editor with a label of the given width.
-constexpr int stepEditorWidth(int labelWidth)
-{
-    return 4 * StepButtonWidth + 4 * StepGap + labelWidth;
-}
-
 // A legend box: fixed lamps with captions naming the colours of the tab, laid out left to right in
 // rows; each entry takes columnWidth pixels.
 struct LegendEntry

@@ -1,4 +1,5 @@
 #pragma once
+// The builders of the tabs of PDU_Setting.
 
 class QWidget;
 

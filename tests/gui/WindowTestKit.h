@@ -7,6 +7,7 @@
 
 #include "ControlLookup.h"
 #include "Shape.h"
+#include "support/FastTiming.h"
 #include "support/TestDevice.h"
 #include "tabs/TabKit.h"
 
@@ -33,19 +34,6 @@
 #include <vector>
 
 namespace WindowTestKit {
-
-// Scheduler and pauses fast enough for a test; autorefresh periods are scaled only when asked for.
-inline LinkTiming fastTiming(double autorefreshScale = 1.0)
-{
-    LinkTiming timing;
-    timing.schedulerTickMs = 10;
-    timing.pauseMs = 70;
-    timing.skipMs = 10;
-    timing.connectTimeoutMs = 2000;
-    timing.loginDialogDelayMs = 20;
-    timing.autorefreshScale = autorefreshScale;
-    return timing;
-}
 
 // Shows the window as the program does, but keeps the start-up unlock dialog from opening: the window's
 // own tests have no address book to unlock.
@@ -142,7 +130,7 @@ private:
 class SharedWindowTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { window = new TForm1(fastTiming()); }
+    static void SetUpTestSuite() { window = new TForm1(fastTiming(WindowTestsTickMs)); }
     static void TearDownTestSuite()
     {
         delete window;

@@ -18,14 +18,6 @@ using WindowTestKit::MessageBoxWatcher;
 
 namespace {
 
-// A silent device is given up on after 2.5 s, so a test can wait for it.
-LinkTiming commitTiming()
-{
-    LinkTiming timing = WindowTestKit::fastTiming();
-    timing.idleTimeoutMs = 2500;
-    return timing;
-}
-
 class CommitAgainstDevice : public ::testing::Test
 {
 protected:
@@ -61,7 +53,7 @@ protected:
 
     TestDevice device;
     MessageBoxWatcher watcher;
-    TForm1 window {commitTiming()};
+    TForm1 window {fastTiming(WindowTestsTickMs)}; // a silent device is given up on after 2.5 s
 };
 
 TEST_F(CommitAgainstDevice, SoftStartWritesPausesAndReadsBack)

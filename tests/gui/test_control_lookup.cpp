@@ -17,7 +17,7 @@ namespace {
 
 TEST(ControlLookup, AWindowFindsItsOwnControlsNotThoseOfAWindowItOwns)
 {
-    TForm1 main(WindowTestKit::fastTiming());
+    TForm1 main(fastTiming(WindowTestsTickMs));
     auto *chart = new TForm2(&main);
     struct Case
     {

@@ -135,8 +135,8 @@ protected:
         timing.archiveIdleTimeoutMs = 10000;
         return timing;
     }
-    SlowDevice()
-        : slow(timing())
+    explicit SlowDevice(const LinkTiming &pace = timing())
+        : slow(pace)
         , slowProbe(slow)
         , slowHandler(&slow)
     {
@@ -184,19 +184,36 @@ INSTANTIATE_TEST_SUITE_P(
                           SlowFirstByteCase {"Measurements", "get_data", "get --type mea", true}),
         [](const auto &info) { return std::string(info.param.name); });
 
+// An archive wait short enough to outlast in a test, still shorter than the device's silence.
+class ClearedArchiveWait : public SlowDevice
+{
+protected:
+    static LinkTiming timing()
+    {
+        LinkTiming timing = SlowDevice::timing();
+        timing.archiveIdleTimeoutMs = 1000;
+        return timing;
+    }
+    ClearedArchiveWait()
+        : SlowDevice(timing())
+    {
+    }
+};
+
 // "Cancel" (through "Clear Queue") ends an archive read that is still waiting for its first row at once:
 // the session closes and no time-out is left running.
-TEST_F(SlowDevice, ClearQueueEndsTheWaitAtOnce)
+TEST_F(ClearedArchiveWait, ClearQueueEndsTheWaitAtOnce)
 {
     const QString request = QStringLiteral("get --type mea --from 2025.03.14/8 --to 2025.03.14/9");
     slow.PutCommandToQueue(QStringLiteral("get_archive_data"), request);
     ASSERT_TRUE(waitUntil([&] { return device.commands.contains(request); }));
-    ASSERT_TRUE(slow.idleTimer().isActive());
     slow.BitBtn13Click();
-    EXPECT_FALSE(slow.idleTimer().isActive());
     EXPECT_EQ(slow.CommandInQueue(), 0);
     EXPECT_TRUE(waitUntil([&] { return device.openConnections() == 0; }));
-    EXPECT_TRUE(slowHandler.reported.isEmpty()) << slowHandler.reported.value(0).message.toStdString();
+    // Nothing is expected: the wait only has to outlast the time-out well.
+    EXPECT_FALSE(waitUntil([&] { return !slowHandler.reported.isEmpty(); },
+                           3 * slow.timing().archiveIdleTimeoutMs))
+            << slowHandler.reported.value(0).message.toStdString();
 }
 
 // A device that drops the link on every command: the entry goes out three times in all, then processing

@@ -1,27 +1,13 @@
 #pragma once
 
+#include "FastTiming.h"
 #include "LinkHandler.h"
 #include "LinkProbe.h"
 #include "PduLink.h"
 #include "TestDevice.h"
-#include "Timing.h"
 #include "Wait.h"
 
 #include <gtest/gtest.h>
-
-// Fast pacing for the link tests: a 20 ms tick, a 150 ms pause, a 30 ms skip, a 2 s connect time-out,
-// a 2.5 s idle time-out (long enough for a loaded machine, short enough to wait for).
-inline LinkTiming fastTiming()
-{
-    LinkTiming timing;
-    timing.schedulerTickMs = 20;
-    timing.pauseMs = 150;
-    timing.skipMs = 30;
-    timing.connectTimeoutMs = 2000;
-    timing.idleTimeoutMs = 2500;
-    timing.loginDialogDelayMs = 10;
-    return timing;
-}
 
 // A link wired to the test device through its connection box, with the program's handler actions.
 class LinkFixture : public ::testing::Test
