@@ -23,7 +23,7 @@ constexpr TDateTime Day = 45730.0; // 2025.03.14
 
 inline LinkTiming archiveTiming()
 {
-    LinkTiming timing = fastTiming(WindowTestsTickMs);
+    LinkTiming timing = fastTiming();
     timing.chartShowTickMs = 20;
     return timing;
 }

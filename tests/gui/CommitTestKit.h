@@ -130,7 +130,7 @@ class CommitWindowTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        window = new TForm1(fastTiming(WindowTestsTickMs));
+        window = new TForm1(fastTiming());
         window->link().stopScheduler();
         ASSERT_TRUE(WindowTestKit::showWithoutUnlock(*window));
     }

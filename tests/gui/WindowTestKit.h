@@ -130,7 +130,7 @@ private:
 class SharedWindowTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { window = new TForm1(fastTiming(WindowTestsTickMs)); }
+    static void SetUpTestSuite() { window = new TForm1(fastTiming()); }
     static void TearDownTestSuite()
     {
         delete window;

@@ -21,7 +21,7 @@ class Autorefresh : public ::testing::Test
 protected:
     void makeWindow(double autorefreshScale = 1.0)
     {
-        window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs, autorefreshScale));
+        window = std::make_unique<TForm1>(fastTiming(autorefreshScale));
         ASSERT_TRUE(showWithoutUnlock(*window));
         updown = window->findChild<TUpDown *>(QStringLiteral("UpDown5"));
         period = window->findChild<QLineEdit *>(QStringLiteral("Edit4"));

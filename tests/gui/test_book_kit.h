@@ -155,7 +155,7 @@ protected:
 
     TForm1 &makeForm()
     {
-        form = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+        form = std::make_unique<TForm1>(fastTiming());
         form->connectAddressBook();
         return *form;
     }

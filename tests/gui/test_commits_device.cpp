@@ -53,7 +53,7 @@ protected:
 
     TestDevice device;
     MessageBoxWatcher watcher;
-    TForm1 window {fastTiming(WindowTestsTickMs)}; // a silent device is given up on after 2.5 s
+    TForm1 window {fastTiming()}; // a silent device is given up on after 2.5 s
 };
 
 TEST_F(CommitAgainstDevice, SoftStartWritesPausesAndReadsBack)

@@ -17,7 +17,7 @@ namespace {
 
 TEST(ControlLookup, AWindowFindsItsOwnControlsNotThoseOfAWindowItOwns)
 {
-    TForm1 main(fastTiming(WindowTestsTickMs));
+    TForm1 main(fastTiming());
     auto *chart = new TForm2(&main);
     struct Case
     {

@@ -61,7 +61,7 @@ TEST(DisplayAgainstDevice, GetDataFillsTheDashboard)
     device.setReply(QStringLiteral("get --type mea"), {measurementLine()});
     device.setReply(QStringLiteral("get --type evt"), {eventsLine()});
     MessageBoxWatcher watcher;
-    TForm1 window(fastTiming(WindowTestsTickMs));
+    TForm1 window(fastTiming());
     window.show();
     // No start-up unlock of the address book: this test opens the device by the connection box.
     findControl<QTimer>(&window, QStringLiteral("Timer12"))->stop();

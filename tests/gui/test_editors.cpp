@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         // The window binds its editors itself once the tabs are built.
-        window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+        window = std::make_unique<TForm1>(fastTiming());
         // The live look: step buttons and selectors enabled, labels keeping their texts.
         window->FillForm();
         setApplicationExceptionHandler([this](const KeltaError &error) {

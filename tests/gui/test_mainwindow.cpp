@@ -34,7 +34,7 @@ class MainWindowOutline : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+        window = std::make_unique<TForm1>(fastTiming());
         ASSERT_TRUE(showWithoutUnlock(*window));
     }
 
@@ -359,13 +359,13 @@ TEST_F(MainWindowOutline, StateAfterCreation)
 
 TEST(MainWindowLifeCycle, ShowStartsTheUnlockTimerAndCloseStopsTheScheduler)
 {
-    TForm1 window(fastTiming(WindowTestsTickMs));
+    TForm1 window(fastTiming());
     auto *timer12 = window.findChild<QTimer *>(QStringLiteral("Timer12"));
     ASSERT_NE(timer12, nullptr);
     EXPECT_FALSE(timer12->isActive());
     window.show();
     EXPECT_TRUE(timer12->isActive());
-    EXPECT_EQ(timer12->interval(), fastTiming(WindowTestsTickMs).loginDialogDelayMs);
+    EXPECT_EQ(timer12->interval(), fastTiming().loginDialogDelayMs);
     EXPECT_TRUE(timer12->isSingleShot());
     // The unlock itself is the address book's; it is not run here.
     timer12->stop();
@@ -383,7 +383,7 @@ TEST(MainWindowLifeCycle, ShowStartsTheUnlockTimerAndCloseStopsTheScheduler)
     EXPECT_FALSE(window.link().Timer3().isActive());
     EXPECT_EQ(window.link().CommandInQueue(), 2);
     window.link().QueueRunning = true;
-    QTest::qWait(5 * fastTiming(WindowTestsTickMs).schedulerTickMs);
+    QTest::qWait(5 * fastTiming().schedulerTickMs);
     EXPECT_FALSE(window.link().Timer3().isActive());
     EXPECT_EQ(window.link().CurrentTag, QString());
 }

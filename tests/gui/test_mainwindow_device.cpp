@@ -28,7 +28,7 @@ class WindowAgainstDevice : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+        window = std::make_unique<TForm1>(fastTiming());
         ASSERT_TRUE(showWithoutUnlock(*window));
         // What opening the device from the address book leaves in the connection box.
         typeDeviceIntoConnectionBox(*window, device, QStringLiteral("#klszypyetum#$"));

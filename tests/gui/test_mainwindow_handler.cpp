@@ -70,7 +70,7 @@ class ErrorHandler : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+        window = std::make_unique<TForm1>(fastTiming());
         window->link().stopScheduler();
         for (int i = 0; i < 3; ++i)
             window->link().PutCommandToQueue(QStringLiteral("get_data"), QStringLiteral("get --type mea"));
@@ -291,7 +291,7 @@ class GuardedClick : public ::testing::TestWithParam<ThrowingStep>
 TEST_P(GuardedClick, ErrorOfAStepIsReportedWithoutReachingTheEventLoop)
 {
     const ThrowingStep &step = GetParam();
-    TForm1 window(fastTiming(WindowTestsTickMs));
+    TForm1 window(fastTiming());
     window.FillForm();
     if (step.combo)
         findControl<QComboBox>(&window, QString::fromLatin1(step.combo))->setCurrentIndex(step.comboIndex);

@@ -29,7 +29,7 @@ class ToolBar : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+        window = std::make_unique<TForm1>(fastTiming());
         ASSERT_TRUE(showWithoutUnlock(*window));
     }
 
@@ -48,7 +48,7 @@ protected:
 TEST_F(ToolBar, StartStopCaptionAndPictureFollowTheTick)
 {
     // As laid out, until the first tick.
-    window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+    window = std::make_unique<TForm1>(fastTiming());
     QPushButton *startStop = button("BitBtn10");
     EXPECT_EQ(startStop->text(), QStringLiteral("Start"));
     const qint64 startPicture = startStop->icon().cacheKey();

@@ -38,7 +38,7 @@ class MenuWindow : public ::testing::Test
 protected:
     void SetUp() override
     {
-        window = std::make_unique<TForm1>(fastTiming(WindowTestsTickMs));
+        window = std::make_unique<TForm1>(fastTiming());
         window->link().stopScheduler();
         ASSERT_TRUE(showWithoutUnlock(*window));
     }

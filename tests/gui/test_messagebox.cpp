@@ -86,7 +86,7 @@ TEST(MessageBox, KindOutsideTheListShowsNoIcon)
 
 TEST(MessageBox, CaptionControlsAndSize)
 {
-    TForm1 owner(fastTiming(WindowTestsTickMs));
+    TForm1 owner(fastTiming());
     TForm8 box(&owner);
     box.setMessage(QStringLiteral("OK"), 2);
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Notification"));
@@ -144,7 +144,7 @@ TEST(MessageBox, EscAndCloseButtonEndTheModalLoopWithCancel)
 
 TEST(ShowKeltaMessage, IsModalCentredOnTheWindowAndReleasedAfterwards)
 {
-    TForm1 window(fastTiming(WindowTestsTickMs));
+    TForm1 window(fastTiming());
     ASSERT_TRUE(showWithoutUnlock(window));
     bool checked = false;
     QTimer::singleShot(0, &window, [&] {
@@ -187,7 +187,7 @@ QString moreMessages(int count)
 // box is closed, the next message opens a box of its own.
 TEST(ShowKeltaMessage, MessagesWhileABoxIsOpenAreCountedInItAndLogged)
 {
-    TForm1 window(fastTiming(WindowTestsTickMs));
+    TForm1 window(fastTiming());
     ASSERT_TRUE(showWithoutUnlock(window));
     window.link().stopScheduler();
     for (int i = 0; i < 3; ++i)
@@ -317,7 +317,7 @@ TEST(ShowKeltaMessage, DeviceFailingEveryReplyKeepsOneBoxOpen)
 // scheduler ticking while it is shown, as every other timer keeps running.
 TEST(ShowKeltaMessage, SchedulerKeepsTickingWhileItsOwnMessageIsShown)
 {
-    TForm1 window(fastTiming(WindowTestsTickMs));
+    TForm1 window(fastTiming());
     ASSERT_TRUE(showWithoutUnlock(window));
     window.AccessCredentialsShow(true); // an empty address box
     int ticks = 0;

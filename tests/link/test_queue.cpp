@@ -4,6 +4,8 @@
 #include "CommandQueue.h"
 #include "TagTable.h"
 
+#include <algorithm>
+
 namespace {
 
 TEST(CommandQueue, IsFirstInFirstOutBehindItsSentinel)
@@ -239,7 +241,10 @@ TEST_F(Queue, SkipFillsItsBarAndIsRemovedByItsTimer)
     EXPECT_EQ(probe.archiveFull, QList<int> {2});
     EXPECT_EQ(link.Timer4().interval(), link.timing().skipMs);
     ASSERT_TRUE(waitForEmptyQueue());
-    EXPECT_TRUE(device.commands.isEmpty()) << "nothing was sent";
+    // The next tick may already have sent the "quit" of the emptied queue.
+    const bool onlyQuit = std::all_of(device.commands.cbegin(), device.commands.cend(),
+                                      [](const QString &command) { return command == QLatin1String("quit"); });
+    EXPECT_TRUE(onlyQuit) << "nothing but quit was sent: " << device.commands.join(", ").toStdString();
     EXPECT_EQ(device.connectionCount(), 1);
 }
 
