@@ -3,6 +3,7 @@
 #include "ChartViews.h"
 
 #include "ChartPlot.h"
+#include "ControlLookup.h"
 #include "Guard.h"
 #include "InfoPanels.h"
 #include "Led.h"
@@ -384,8 +385,8 @@ void TForm2::buildFloatingPanels()
     for (size_t i = 0; i < exportItems.size(); ++i) {
         const auto handler = Exports[i].handler;
         connect(exportItems[i], &QAction::triggered, this, guarded(this, handler));
-        if (QAction *barItem = findChild<QAction *>(QString::fromLatin1(Exports[i].barItem)))
-            connect(barItem, &QAction::triggered, this, guarded(this, handler));
+        connect(findControl<QAction>(this, QString::fromLatin1(Exports[i].barItem)), &QAction::triggered,
+                this, guarded(this, handler));
     }
 }
 
