@@ -58,26 +58,17 @@ const ItemLook ItemLooks[ChartItemCount] = {
         {"Time Bounders", QColor(0x00, 0x00, 0xFF)}, // the chart's default series colour
 };
 
-// Value texts of the statistics by item: the pattern, and the scale from device units, which count in
-// the pattern's last decimal.
-struct ValueFormat : ValuePattern
+// Value texts of the statistics by item. The device counts in the pattern's last decimal.
+const ValuePattern *valuePattern(int item)
 {
-    double deviceScale = std::pow(10.0, decimals);
-};
-const ValueFormat *valueFormat(int item)
-{
-    static const ValueFormat Temperature {ValuePatterns::Celsius};
-    static const ValueFormat Humidity {ValuePatterns::Percent};
-    static const ValueFormat Voltage {ValuePatterns::Volts};
-    static const ValueFormat Current {ValuePatterns::Amperes};
     if (item == ItemTemp)
-        return &Temperature;
+        return &ValuePatterns::Celsius;
     if (item == ItemHum)
-        return &Humidity;
+        return &ValuePatterns::Percent;
     if (item == ItemVolt)
-        return &Voltage;
+        return &ValuePatterns::Volts;
     if (item >= ItemCurPDU && item < ItemCur1 + 8)
-        return &Current;
+        return &ValuePatterns::Amperes;
     return nullptr;
 }
 
@@ -440,9 +431,9 @@ int TForm2::FindLastDataIndex(const ChartSeries &s, TDateTime x)
 QString TForm2::SetDataFormat(int item, double value, bool inDisplayUnits, bool withoutUnit)
 {
     QString text;
-    if (const ValueFormat *format = valueFormat(item)) {
-        const double display = inDisplayUnits ? value : value / format->deviceScale;
-        text = formatValue(display, format->decimals, format->integerDigits) + QLatin1String(format->unit);
+    if (const ValuePattern *pattern = valuePattern(item)) {
+        const double display = inDisplayUnits ? value : value / std::pow(10.0, pattern->decimals);
+        text = formatValue(display, pattern->decimals, pattern->integerDigits) + QLatin1String(pattern->unit);
     } else if (item >= ItemState && item <= ItemTimeBounders) {
         text = QStringLiteral("N/A");
     }
