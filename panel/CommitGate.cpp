@@ -58,7 +58,8 @@ void TForm1::noteShownReply(ReplyEffect effect, const QString &tag)
         commitSources().clockEdited = false;
         commitSources().systemTime = false;
     }
-    // The configuration items count once a configuration fill has shown them.
+    // Only the settings read counts here: the configuration items count when a configuration fill shows
+    // them (creditShownConfiguration).
     if (effect != ReplyEffect::Settings || tag != SettingsReadTag)
         return;
     commitSources().reads.insert(tag, replyDevice());
